@@ -1,0 +1,102 @@
+#include "data/DataModules.h"
+
+#include "data/UserTables.h"
+#include "data/WorkingFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace korvel::data {
+namespace {
+
+std::unique_ptr<SqlConnection> Open(const QString& path, SqlConnection::Mode mode,
+                                    QString* error) {
+    auto connection = std::make_unique<SqlConnection>(path, mode);
+    if (!connection->isOpen()) {
+        if (error != nullptr) {
+            *error = connection->lastError();
+        }
+        return nullptr;
+    }
+    return connection;
+}
+
+std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::Mode mode,
+                                            QString* error) {
+    if (!QFileInfo::exists(path)) {
+        if (error != nullptr) {
+            error->clear();
+        }
+        return nullptr;
+    }
+    return Open(path, mode, error);
+}
+
+}  // namespace
+
+QString TfiFiles::SheetStorePath() { return WorkingFolder::Resolve(SheetStoreName()); }
+QString TfiFiles::OwnerRegisterPath() { return WorkingFolder::Resolve(OwnerRegisterName()); }
+bool TfiFiles::SheetStoreExists() { return QFileInfo::exists(SheetStorePath()); }
+bool TfiFiles::OwnerRegisterExists() { return QFileInfo::exists(OwnerRegisterPath()); }
+
+std::unique_ptr<SqlConnection> TfiFiles::openSheetStoreForReading(QString* error) const {
+    return OpenExisting(SheetStorePath(), SqlConnection::Mode::ReadOnly, error);
+}
+
+std::unique_ptr<SqlConnection> TfiFiles::openSheetStoreForWriting(QString* error) const {
+    if (!SheetStoreExists() && !CreateSheetStoreFromTemplate(error)) {
+        return nullptr;
+    }
+    auto connection = Open(SheetStorePath(), SqlConnection::Mode::ReadWrite, error);
+    if (connection && !CreateSheetStoreSchema(connection->database(), error)) {
+        return nullptr;
+    }
+    return connection;
+}
+
+std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForReading(QString* error) const {
+    return OpenExisting(OwnerRegisterPath(), SqlConnection::Mode::ReadOnly, error);
+}
+
+std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForWriting(QString* error) const {
+    if (!OwnerRegisterExists() && !CreateOwnerTableFromTemplate(error)) {
+        return nullptr;
+    }
+    auto connection = Open(OwnerRegisterPath(), SqlConnection::Mode::ReadWrite, error);
+    if (connection && !CreateOwnerRegisterSchema(connection->database(), error)) {
+        return nullptr;
+    }
+    return connection;
+}
+
+TfiDBFiles::TfiDBFiles() {
+    const QString folder = TemporaryFolderPath();
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) {
+        temporaryFolder_ = folder;
+    }
+    const QString shipped = WorkingFolder::Resolve(ScratchBlockTableName());
+    if (!temporaryFolder_.isEmpty()) {
+        const QString workingCopy = temporaryFolder_ + u'/' + ScratchBlockFileName();
+        if (QFileInfo::exists(workingCopy) || CopyFileReplacing(shipped, workingCopy)) {
+            scratchBlockTablePath_ = workingCopy;
+            return;
+        }
+    }
+    scratchBlockTablePath_ = shipped;
+}
+
+std::unique_ptr<SqlConnection> TfiDBFiles::openScratchBlockTable(QString* error) const {
+    auto connection = Open(scratchBlockTablePath_, SqlConnection::Mode::ReadWrite, error);
+    if (connection && !CreateScratchBlockSchema(connection->database(), error)) {
+        return nullptr;
+    }
+    return connection;
+}
+
+std::unique_ptr<SqlConnection> TfiDBFiles::openReferenceTable(const QString& relativeName,
+                                                              QString* error) {
+    return OpenExisting(WorkingFolder::Resolve(relativeName), SqlConnection::Mode::ReadOnly,
+                        error);
+}
+
+}  // namespace korvel::data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace korvel::test {
+
+// A throw-away working folder, used by the whole process while the object lives.
+class TemporaryWorkingFolder {
+public:
+    TemporaryWorkingFolder();
+    ~TemporaryWorkingFolder();
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
+
+    QString path() const { return folder_.path(); }
+    // A path inside the folder.
+    QString file(const QString& relativeName) const;
+    // Writes a small file (a marker) inside the folder.
+    void touch(const QString& relativeName, const QByteArray& content = QByteArray()) const;
+
+private:
+    QTemporaryDir folder_;
+};
+
+// A file of the test sources (tests/...).
+QString TestDataPath(const QString& relativeName);
+
+}  // namespace korvel::test
