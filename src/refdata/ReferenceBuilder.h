@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Turns a readable source of reference data (CSV tables per dated set, the TO/K text file and the
+// special ΣΟ rules) into the SQLite reference sets the application reads: names encoded, block
+// rows scrambled, keys and named indexes in place.
+//
+// Source layout: DBCnst11/, DBCnst16/, DBCnst22/ (each optional, at least one), each with
+// Zones.csv (DBCnst16/ also Zones_2018.csv), TSAO.csv, Dimoi.csv and one four-digit folder per
+// municipality holding Dromoi.csv and DBSqr.csv; DBCnst16/TOK2002.TXT; Rules/SpecialSO.csv.
+// CSV files are UTF-8, comma-separated, RFC 4180 quoting, with a header row of field names.
+namespace korvel::refdata {
+
+struct BuildResult {
+    bool ok = false;
+    // On failure: the source file, the line and the reason, in one Greek sentence.
+    QString error;
+    // On success: how many rows were written, for the tool's report.
+    long long rowCount = 0;
+};
+
+// Builds every set found in `sourceFolder` into `outFolder`. The whole build happens in a
+// temporary folder beside `outFolder` and moves in only when everything succeeded; on any error
+// `outFolder` is left exactly as it was. Sets that the source lacks are left as they are in
+// `outFolder`; a set that the source holds replaces the one in `outFolder` whole.
+BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFolder);
+
+}  // namespace korvel::refdata
