@@ -26,7 +26,12 @@ void TileLabel::leaveEvent(QEvent* event) {
     Q_EMIT left();
 }
 
+// The pictures are compiled into this library; a static library must register them itself.
+static void RegisterPictures() { Q_INIT_RESOURCE(app); }
+
 QPixmap SvgPixmap(const QString& resource, const QSize& size, bool enabled) {
+    static const bool registered = (RegisterPictures(), true);
+    Q_UNUSED(registered);
     const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(size * ratio);
     pixmap.fill(Qt::transparent);
@@ -40,5 +45,15 @@ QPixmap SvgPixmap(const QString& resource, const QSize& size, bool enabled) {
     if (enabled) {
         return pixmap;
     }
-    return QIcon(pixmap).pixmap(size, QIcon::Disabled);
+    // Greyed and faded, so that an unavailable tile or tool reads as such on any background.
+    const QPixmap grey = QIcon(pixmap).pixmap(size, QIcon::Disabled);
+    QPixmap faded(grey.size());
+    faded.fill(Qt::transparent);
+    {
+        QPainter painter(&faded);
+        painter.setOpacity(0.45);
+        painter.drawPixmap(0, 0, grey);
+    }
+    faded.setDevicePixelRatio(grey.devicePixelRatio());
+    return faded;
 }
