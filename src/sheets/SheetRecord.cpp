@@ -1,0 +1,10 @@
+#include "sheets/SheetRecord.h"
+
+namespace korvel::sheets {
+
+SheetRecord& TheSheetRecord() {
+    static SheetRecord record;
+    return record;
+}
+
+}  // namespace korvel::sheets
