@@ -51,11 +51,6 @@ int CommercialityBand(double SE) {
     return SE < 5 ? 2 : 3;
 }
 
-// A floor coefficient that the tables leave unnamed does not apply and is left out of the value.
-double Applied(double coefficient) {
-    return coefficient > 0 ? coefficient : 1.00;
-}
-
 // Column of a floor above the ground floor, the floors compared as text: "1" to "N" have their own
 // column, every text greater than "N" or longer than one character the last.
 int TextFloorColumn(QStringView floorText, QChar lastOwnFloor) {
@@ -181,7 +176,7 @@ double CoOwnershipCoefficient(double share, int ownershipCode) {
 
 double ResidenceValue(const EnfiaInput& input, int taxYear) {
     double frontage = MarksCoefficient(MarkedFrontages(input.marks), 0.80, 1.00, 1.05);
-    const double floor = Applied(ResidenceFloorCoefficient(input.SE, input.floorText));
+    const double floor = ResidenceFloorCoefficient(input.SE, input.floorText).value_or(1.00);
     double area = input.area;
     double auxArea = input.auxArea;
     MoveAuxiliaryToMainArea(area, auxArea);
@@ -209,7 +204,7 @@ double ResidenceValue(const EnfiaInput& input, int taxYear) {
 double PremisesValue(const EnfiaInput& input, int taxYear) {
     const int marked = MarkedFrontages(input.marks);
     double frontage = MarksCoefficient(marked, 0.60, 1.00, 1.08);
-    const double floor = Applied(PremisesFloorCoefficient(input.SE, input.floorText, marked));
+    const double floor = PremisesFloorCoefficient(input.SE, input.floorText, marked).value_or(1.00);
     double area = input.area;
     double auxArea = input.auxArea;
     MoveAuxiliaryToMainArea(area, auxArea);
@@ -257,9 +252,9 @@ double AncillaryValue(const EnfiaInput& input, int taxYear, double floor) {
 
 }  // namespace
 
-double ResidenceFloorCoefficient(double SE, QStringView floorText) {
+std::optional<double> ResidenceFloorCoefficient(double SE, QStringView floorText) {
     if (SE <= 0) {
-        return 0;
+        return std::nullopt;
     }
     int column = -1;
     if (IsBasementText(floorText)) {
@@ -268,7 +263,7 @@ double ResidenceFloorCoefficient(double SE, QStringView floorText) {
         bool isNumber = false;
         const int floor = floorText.toInt(&isNumber);
         if (!isNumber || floor < 0) {
-            return 0;
+            return std::nullopt;
         }
         if (floor == 99) {
             column = kBasementColumn;
@@ -279,7 +274,8 @@ double ResidenceFloorCoefficient(double SE, QStringView floorText) {
     return kResidenceFloor[CommercialityBand(SE)][column];
 }
 
-double PremisesFloorCoefficient(double SE, QStringView floorText, int markedFrontages) {
+std::optional<double> PremisesFloorCoefficient(double SE, QStringView floorText,
+                                               int markedFrontages) {
     if (floorText == u"0") {
         return markedFrontages == 0 ? SE * 0.8 : SE;
     }
@@ -288,12 +284,12 @@ double PremisesFloorCoefficient(double SE, QStringView floorText, int markedFron
     }
     const int column = TextFloorColumn(floorText, u'4');
     if (column < 0) {
-        return 0;
+        return std::nullopt;
     }
     return kPremisesFloor[CommercialityBand(SE)][column];
 }
 
-double StorageFloorCoefficient(double SE, QStringView floorText) {
+std::optional<double> StorageFloorCoefficient(double SE, QStringView floorText) {
     if (floorText == u"0") {
         return SE * 0.3;
     }
@@ -302,7 +298,7 @@ double StorageFloorCoefficient(double SE, QStringView floorText) {
     }
     const int column = TextFloorColumn(floorText, u'5');
     if (column < 0 || SE <= 0) {
-        return 0;
+        return std::nullopt;
     }
     // Floors 1 and above of the residence floor table.
     return kResidenceFloor[CommercialityBand(SE)][kGroundColumn + 1 + column];
@@ -341,8 +337,8 @@ double TaxableBuildingPart(const EnfiaInput& input, int taxYear) {
             if (input.sheetNumber != 4) {
                 return 0;
             }
-            value = AncillaryValue(input, taxYear,
-                                   Applied(StorageFloorCoefficient(input.SE, input.floorText)));
+            value = AncillaryValue(
+                input, taxYear, StorageFloorCoefficient(input.SE, input.floorText).value_or(1.00));
             break;
         case 6:
             value =

@@ -8,8 +8,13 @@ namespace {
 struct FloorRow {
     double SE;
     const char* floorText;
-    double expected;  // 0: the table names no coefficient
+    double expected;  // -1: the table names no coefficient
 };
+
+// The coefficient, or -1 when the table names none.
+double OrNone(std::optional<double> coefficient) {
+    return coefficient.value_or(-1);
+}
 
 TEST(ResidenceFloorCoefficient, EveryBandAndFloor) {
     const FloorRow rows[] = {
@@ -17,12 +22,12 @@ TEST(ResidenceFloorCoefficient, EveryBandAndFloor) {
         {1.2, "2", 1.05}, {1.2, "3", 1.10}, {1.2, "4", 1.15},  {1.2, "5", 1.20}, {1.2, "6", 1.25},
         {1.2, "7", 1.25}, {1.5, "0", 1.20}, {1.5, "1", 1.10},  {2.9, "2", 1.05}, {3, "0", 1.25},
         {3, "1", 1.15},   {4.9, "2", 1.10}, {5, "0", 1.30},    {5, "1", 1.20},   {5, "2", 1.15},
-        {5, "3", 1.15},   {7, "Υ", 0.60},   {0, "1", 0},       {1.2, "", 0},     {1.2, "-2", 0},
-        {1.2, "A", 0},
+        {5, "3", 1.15},   {7, "Υ", 0.60},   {0, "1", -1},      {1.2, "", -1},    {1.2, "-2", -1},
+        {1.2, "A", -1},
     };
     for (const FloorRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "ΣΕ " << row.SE << " floor " << row.floorText);
-        EXPECT_EQ(ResidenceFloorCoefficient(row.SE, QString::fromUtf8(row.floorText)),
+        EXPECT_EQ(OrNone(ResidenceFloorCoefficient(row.SE, QString::fromUtf8(row.floorText))),
                   row.expected);
     }
 }
@@ -40,12 +45,12 @@ TEST(PremisesFloorCoefficient, GroundBasementAndUpperFloorsComparedAsText) {
         {1.0, "5", 0, 1.35}, {1.0, "9", 0, 1.35}, {1.0, "10", 0, 1.35}, {1.5, "1", 0, 1.35},
         {2.9, "2", 0, 1.30}, {3.0, "1", 0, 1.40}, {3.0, "2", 0, 1.35},  {5.0, "1", 0, 1.45},
         {5.0, "2", 0, 1.40}, {5.0, "3", 0, 1.35}, {5.0, "4", 0, 1.35},  {5.0, "12", 0, 1.35},
-        {1.0, "", 0, 0},
+        {1.0, "", 0, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "ΣΕ " << row.SE << " floor " << row.floorText);
         EXPECT_DOUBLE_EQ(
-            PremisesFloorCoefficient(row.SE, QString::fromUtf8(row.floorText), row.marks),
+            OrNone(PremisesFloorCoefficient(row.SE, QString::fromUtf8(row.floorText), row.marks)),
             row.expected);
     }
 }
@@ -57,7 +62,7 @@ TEST(StorageFloorCoefficient, GroundBasementAndUpperFloors) {
     };
     for (const FloorRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "ΣΕ " << row.SE << " floor " << row.floorText);
-        EXPECT_DOUBLE_EQ(StorageFloorCoefficient(row.SE, QString::fromUtf8(row.floorText)),
+        EXPECT_DOUBLE_EQ(OrNone(StorageFloorCoefficient(row.SE, QString::fromUtf8(row.floorText))),
                          row.expected);
     }
 }
