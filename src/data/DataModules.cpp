@@ -71,7 +71,7 @@ std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForWriting(QString* er
 
 TfiDBFiles::TfiDBFiles() {
     const QString folder = TemporaryFolderPath();
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) {
+    if (!folder.isEmpty() && (QFileInfo(folder).isDir() || QDir().mkpath(folder))) {
         temporaryFolder_ = folder;
     }
     const QString shipped = WorkingFolder::Resolve(ScratchBlockTableName());

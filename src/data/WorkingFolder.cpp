@@ -41,7 +41,15 @@ bool WorkingFolder::Exists(const QString& relativeName) {
     return QFileInfo::exists(Resolve(relativeName));
 }
 
-QString TemporaryFolderPath() { return QDir::cleanPath(QDir::tempPath() + QStringLiteral("/KVTemp")); }
+QString TemporaryFolderPath() {
+    // QDir::tempPath() is empty when the system's temporary folder does not exist; the working
+    // copies then have no folder rather than one at the root of the file system.
+    const QString systemTemporary = QDir::tempPath();
+    if (systemTemporary.isEmpty()) {
+        return QString();
+    }
+    return QDir::cleanPath(systemTemporary + QStringLiteral("/KVTemp"));
+}
 
 QString ShippedDataPath() {
     const QString fromEnvironment = qEnvironmentVariable("KORVEL_DATA_DIR");

@@ -28,7 +28,8 @@ public:
     static QString EditorialMarker() { return QStringLiteral("editorial.ini"); }
 };
 
-// The folder for working copies of scratch tables ("KVTemp" under the system's temporary folder).
+// The folder for working copies of scratch tables ("KVTemp" under the system's temporary folder);
+// empty when the system has no temporary folder.
 QString TemporaryFolderPath();
 
 // Where the application's own shipped data lies: the working-folder files installed on first
