@@ -1,0 +1,301 @@
+#include "owners/OwnerRegister.h"
+
+#include "data/DataModules.h"
+#include "data/SqlConnection.h"
+#include "data/UserTables.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace korvel::owners {
+namespace {
+
+using data::SqlConnection;
+using data::TfiFiles;
+
+QString SelectOwnersText() {
+    return QStringLiteral("SELECT %1 FROM Contacts").arg(OwnerColumnNames().join(u", "));
+}
+
+OwnerRecord OwnerFromQuery(const QSqlQuery& query) {
+    OwnerRecord owner;
+    owner.code = query.value(0).toInt();
+    owner.isActive = query.value(1).toInt();
+    owner.custType = query.value(2).toInt();
+    owner.nomikiMorfi = query.value(3).toInt();
+    int position = 4;
+    for (const OwnerTextColumn& column : OwnerTextColumns()) {
+        owner.*column.member = query.value(position++).toString();
+    }
+    return owner;
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+// The columns the owner form writes, by person type; the father's surname and the second
+// address group are never written by the form.
+QStringList WrittenTextColumns(int custType) {
+    if (custType == kLegalPerson) {
+        return {QStringLiteral("AFM"),    QStringLiteral("BigName"),     QStringLiteral("Drast"),
+                QStringLiteral("DOY"),    QStringLiteral("HPhone"),      QStringLiteral("MobilePhone"),
+                QStringLiteral("Fax"),    QStringLiteral("Email"),       QStringLiteral("HNomos"),
+                QStringLiteral("HDimos"), QStringLiteral("HDimDiam"),    QStringLiteral("HOdos"),
+                QStringLiteral("HNum"),   QStringLiteral("HZip")};
+    }
+    return {QStringLiteral("AFM"),      QStringLiteral("BigName"), QStringLiteral("Name"),
+            QStringLiteral("FName"),    QStringLiteral("HNomos"),  QStringLiteral("HDimos"),
+            QStringLiteral("HDimDiam"), QStringLiteral("HOdos"),   QStringLiteral("HNum"),
+            QStringLiteral("HZip"),     QStringLiteral("HPhone"),  QStringLiteral("MobilePhone"),
+            QStringLiteral("Fax"),      QStringLiteral("Email")};
+}
+
+QString TextOf(const OwnerRecord& owner, const QString& column) {
+    for (const OwnerTextColumn& text : OwnerTextColumns()) {
+        if (column == QLatin1String(text.column)) {
+            return owner.*text.member;
+        }
+    }
+    return QString();
+}
+
+// Writes the owner's row (insert or update by code) with bound values only.
+bool WriteOwnerRow(QSqlDatabase& database, const OwnerRecord& owner, int code, bool insert,
+                   QString* error) {
+    const QStringList textColumns = WrittenTextColumns(owner.custType);
+    QStringList columns = {QStringLiteral("IsActive"), QStringLiteral("CustType"),
+                           QStringLiteral("NomikiMorfi")};
+    columns.append(textColumns);
+
+    QString statement;
+    if (insert) {
+        QStringList marks;
+        for (qsizetype i = 0; i <= columns.size(); ++i) {
+            marks.append(QStringLiteral("?"));
+        }
+        statement = QStringLiteral("INSERT INTO Contacts (Code, %1) VALUES (%2)")
+                        .arg(columns.join(u", "), marks.join(u", "));
+    } else {
+        QStringList assignments;
+        for (const QString& column : columns) {
+            assignments.append(column + QStringLiteral(" = ?"));
+        }
+        statement = QStringLiteral("UPDATE Contacts SET %1 WHERE Code = ?")
+                        .arg(assignments.join(u", "));
+    }
+
+    QSqlQuery query(database);
+    if (!query.prepare(statement)) {
+        SetError(error, query.lastError().text());
+        return false;
+    }
+    if (insert) {
+        query.addBindValue(code);
+    }
+    query.addBindValue(1);
+    query.addBindValue(owner.custType == kLegalPerson ? kLegalPerson : kNaturalPerson);
+    query.addBindValue(0);
+    for (const QString& column : textColumns) {
+        const QString value = TextOf(owner, column);
+        // The columns are NOT NULL: a field never filled in is stored as the empty text.
+        query.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    }
+    if (!insert) {
+        query.addBindValue(code);
+    }
+    if (!query.exec()) {
+        SetError(error, query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int FindOwnerCodeByAFM(QSqlDatabase& ownerRegister, const QString& afm) {
+    if (afm.isEmpty()) {
+        return 0;
+    }
+    QSqlQuery query(ownerRegister);
+    query.prepare(QStringLiteral("SELECT Code, AFM FROM Contacts WHERE AFM = ? ORDER BY Code"));
+    query.addBindValue(afm);
+    if (query.exec() && query.next()) {
+        return query.value(0).toInt();
+    }
+    return 0;
+}
+
+int FindOwnerCodeByAFM(const QString& afm) {
+    if (afm.isEmpty()) {
+        return 0;
+    }
+    auto connection = TfiFiles().openOwnerRegisterForReading();
+    return connection ? FindOwnerCodeByAFM(connection->database(), afm) : 0;
+}
+
+std::optional<OwnerRecord> ReadOwner(QSqlDatabase& ownerRegister, int code, OwnerFilter filter) {
+    QString statement = SelectOwnersText() + QStringLiteral(" WHERE Code = ?");
+    if (filter == OwnerFilter::ActiveOnly) {
+        statement += QStringLiteral(" AND IsActive = 1");
+    }
+    QSqlQuery query(ownerRegister);
+    query.prepare(statement);
+    query.addBindValue(code);
+    if (query.exec() && query.next()) {
+        return OwnerFromQuery(query);
+    }
+    return std::nullopt;
+}
+
+std::optional<OwnerRecord> ReadOwner(int code, OwnerFilter filter) {
+    auto connection = TfiFiles().openOwnerRegisterForReading();
+    if (!connection) {
+        return std::nullopt;
+    }
+    return ReadOwner(connection->database(), code, filter);
+}
+
+std::vector<OwnerRecord> ReadOwners(QSqlDatabase& ownerRegister, OwnerFilter filter,
+                                    QString* error) {
+    QString statement = SelectOwnersText();
+    if (filter == OwnerFilter::ActiveOnly) {
+        statement += QStringLiteral(" WHERE IsActive = 1");
+    }
+    statement += QStringLiteral(" ORDER BY Code");
+    std::vector<OwnerRecord> owners;
+    QSqlQuery query(ownerRegister);
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        SetError(error, query.lastError().text());
+        return owners;
+    }
+    while (query.next()) {
+        owners.push_back(OwnerFromQuery(query));
+    }
+    return owners;
+}
+
+int NextOwnerCode(QSqlDatabase& ownerRegister) {
+    QSqlQuery query(ownerRegister);
+    if (query.exec(QStringLiteral("SELECT MAX(Code) FROM Contacts")) && query.next()) {
+        return query.value(0).toInt() + 1;
+    }
+    return 1;
+}
+
+bool EnsureOwnerRegister(QString* error) {
+    if (TfiFiles::OwnerRegisterExists()) {
+        return true;
+    }
+    if (data::CreateOwnerTableFromTemplate(error)) {
+        return true;
+    }
+    // A working folder whose template went missing still gets a register of the same layout,
+    // so that the user's first owner is not lost.
+    return data::CreateEmptyOwnerRegister(TfiFiles::OwnerRegisterPath(), error);
+}
+
+OwnerSaveOutcome SaveOwner(const OwnerRecord& owner) {
+    OwnerSaveOutcome outcome;
+    if (!EnsureOwnerRegister(&outcome.storageError)) {
+        return outcome;
+    }
+    auto connection = TfiFiles().openOwnerRegisterForWriting(&outcome.storageError);
+    if (!connection) {
+        return outcome;
+    }
+    if (owner.afm.trimmed().isEmpty()) {
+        outcome.result = OwnerSaveResult::MissingAFM;
+        return outcome;
+    }
+
+    QSqlDatabase& database = connection->database();
+    data::TransactionGuard transaction(database);
+    if (!transaction.started()) {
+        outcome.storageError = database.lastError().text();
+        return outcome;
+    }
+    const int holder = FindOwnerCodeByAFM(database, owner.afm);
+    int code = owner.code;
+    if (code != 0) {
+        if (holder > 0 && holder != code) {
+            outcome.result = OwnerSaveResult::AFMChanged;
+            return outcome;
+        }
+        if (!ReadOwner(database, code)) {
+            outcome.result = OwnerSaveResult::OwnerNotFound;
+            return outcome;
+        }
+    } else {
+        if (holder > 0) {
+            outcome.result = OwnerSaveResult::AFMGiven;
+            return outcome;
+        }
+        code = NextOwnerCode(database);
+    }
+    if (!WriteOwnerRow(database, owner, code, owner.code == 0, &outcome.storageError)) {
+        return outcome;
+    }
+    if (!transaction.commit()) {
+        outcome.storageError = database.lastError().text();
+        return outcome;
+    }
+    outcome.result = OwnerSaveResult::Saved;
+    outcome.code = code;
+    return outcome;
+}
+
+QString OwnerSaveMessage(OwnerSaveResult result, int custType) {
+    switch (result) {
+        case OwnerSaveResult::MissingAFM:
+            return custType == kLegalPerson
+                       ? QStringLiteral("Για να καταχωρίσετε νομικό πρόσωπο πρέπει να έχετε "
+                                        "συμπληρώσει τον Α.Φ.Μ.")
+                       : QStringLiteral("Για να καταχωρίσετε Ιδιοκτήτη πρέπει να έχετε "
+                                        "συμπληρώσει τον Α.Φ.Μ. ");
+        case OwnerSaveResult::AFMGiven:
+            return QStringLiteral("Ο ΑΦΜ που δώσατε υπάρχει ήδη στο αρχείο και ανήκει σε άλλο "
+                                  "ιδιοκτήτη. Η Αποθήκευση δεν θα πραγματοποιηθεί");
+        case OwnerSaveResult::AFMChanged:
+            return QStringLiteral("Ο ΑΦΜ που τροποποιήσατε υπάρχει ήδη στο αρχείο και ανήκει σε "
+                                  "άλλο ιδιοκτήτη. Η Αποθήκευση δεν θα πραγματοποιηθεί");
+        case OwnerSaveResult::OwnerNotFound:
+            return QStringLiteral("Δημιουργήθηκε κάποιο πρόβλημα με το αρχείο των ιδιοκτητών. Η "
+                                  "Αποθήκευση δεν θα πραγματοποιηθεί");
+        case OwnerSaveResult::Saved:
+        case OwnerSaveResult::StorageFailure:
+            break;
+    }
+    return QString();
+}
+
+QString OwnerSavedMessage() {
+    return QStringLiteral("Η αποθήκευση του ιδιοκτήτη ολοκληρώθηκε με επιτυχία");
+}
+
+bool DeactivateOwner(int code, QString* error) {
+    auto connection = TfiFiles().openOwnerRegisterForWriting(error);
+    if (!connection) {
+        return false;
+    }
+    QSqlDatabase& database = connection->database();
+    data::TransactionGuard transaction(database);
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE Contacts SET IsActive = 0 WHERE Code = ?"));
+    query.addBindValue(code);
+    if (!query.exec()) {
+        SetError(error, query.lastError().text());
+        return false;
+    }
+    if (!transaction.commit()) {
+        SetError(error, database.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace korvel::owners
