@@ -23,7 +23,8 @@ DecimalDigits RoundedDigits(double value, int decimals) {
         decimals = 0;
     }
     if (!std::isfinite(value) || value == 0.0) {
-        result.integerPart = "0";
+        // assign() rather than = "0": GCC 12 at -O3 reports a false overlap (-Wrestrict) there.
+        result.integerPart.assign(1, '0');
         result.fractionPart.assign(static_cast<size_t>(decimals), '0');
         return result;
     }
@@ -63,7 +64,7 @@ DecimalDigits RoundedDigits(double value, int decimals) {
         digits.append(static_cast<size_t>(totalDigits - static_cast<int>(digits.size())), '0');
     }
     if (pointPosition <= 0) {
-        result.integerPart = "0";
+        result.integerPart.assign(1, '0');
         std::string fraction(static_cast<size_t>(-pointPosition), '0');
         fraction += digits;
         fraction.resize(static_cast<size_t>(decimals), '0');

@@ -98,6 +98,17 @@ TEST_P(SavingIntoAMissingTableTest, CreatesItFromItsTemplateAndKeepsCommittedRow
     EXPECT_EQ(RowCount(*again, QString::fromLatin1(table.table)), 1);
 }
 
+// A fresh installation may carry empty table files; the first save gives them their layout.
+TEST_P(SavingIntoAMissingTableTest, AnEmptyTableFileGetsItsLayoutOnSaving) {
+    const UserTable& table = GetParam();
+    folder_.touch(QStringLiteral("Tables/") + table.fileName);
+    QString error;
+    const std::unique_ptr<SqlConnection> store = (files_.*table.openForWriting)(&error);
+    ASSERT_NE(store, nullptr) << error.toStdString();
+    ASSERT_TRUE(Insert(*store, QString::fromLatin1(table.insert)));
+    EXPECT_EQ(RowCount(*store, QString::fromLatin1(table.table)), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, SavingIntoAMissingTableTest,
     ::testing::Values(
