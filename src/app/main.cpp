@@ -8,6 +8,9 @@
 #include "data/DataModules.h"
 #include "data/Installation.h"
 #include "data/WorkingFolder.h"
+#include "updates/ui/IntroductoryNote.h"
+#include "updates/ui/StartupCheck.h"
+#include "updates/ui/TfiSettings.h"
 
 #include <QApplication>
 
@@ -36,7 +39,14 @@ int main(int argc, char** argv) {
         korvel::ui::ShowWarning(&fiAAMain, problems.join(u'\n'));
     }
 
+    fiAAMain.setTileAction(TfiAAMain::Tile::NewVersion,
+                           [&fiAAMain] { korvel::updates::ShowNewVersionWindow(&fiAAMain); });
+    fiAAMain.setTileAction(TfiAAMain::Tile::Settings,
+                           [&fiAAMain] { korvel::updates::ShowSettings(&fiAAMain); });
+    fiAAMain.setIntroductoryNote(korvel::updates::ShowIntroductoryNoteIfWanted);
+
     fiAAMain.StartStep();
+    korvel::updates::RunStartupVersionCheck(&fiAAMain);
     fiAAMain.show();
     return application.exec();
 }
