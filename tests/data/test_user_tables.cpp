@@ -98,6 +98,19 @@ TEST_P(SavingIntoAMissingTableTest, CreatesItFromItsTemplateAndKeepsCommittedRow
     EXPECT_EQ(RowCount(*again, QString::fromLatin1(table.table)), 1);
 }
 
+TEST_P(SavingIntoAMissingTableTest, TheNewTableIsACopyOfItsTemplate) {
+    const UserTable& table = GetParam();
+    {
+        SqlConnection templateTable(folder_.file(QStringLiteral("ClrData/") + table.fileName));
+        ASSERT_TRUE(ExecuteStatement(templateTable.database(),
+                                     QStringLiteral("CREATE TABLE FromTemplate (Marker INTEGER)")));
+    }
+    QString error;
+    const std::unique_ptr<SqlConnection> store = (files_.*table.openForWriting)(&error);
+    ASSERT_NE(store, nullptr) << error.toStdString();
+    EXPECT_EQ(RowCount(*store, QStringLiteral("FromTemplate")), 0);
+}
+
 // A fresh installation may carry empty table files; the first save gives them their layout.
 TEST_P(SavingIntoAMissingTableTest, AnEmptyTableFileGetsItsLayoutOnSaving) {
     const UserTable& table = GetParam();
