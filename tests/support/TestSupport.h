@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 namespace korvel::test {
 
 // A throw-away working folder, used by the whole process while the object lives.
@@ -27,3 +29,8 @@ private:
 QString TestDataPath(const QString& relativeName);
 
 }  // namespace korvel::test
+
+// Failed comparisons of texts print them readably (UTF-8) instead of as raw bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -37,9 +37,6 @@ int main(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.find_first_not_of(" \t") == std::string::npos) {
-            continue;
-        }
         const QByteArray answer =
             korvel::calc::ServeLine(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
         std::cout.write(answer.constData(), answer.size());
