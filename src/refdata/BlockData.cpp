@@ -299,7 +299,9 @@ bool WriteScratchBlockRows(QSqlDatabase& database, const std::vector<BlockListRo
     }
     for (const BlockListRow& row : rows) {
         for (int side = 0; side < kSideCount; ++side) {
-            query.bindValue(side, row.streets[static_cast<std::size_t>(side)]);
+            // An empty name is stored as an empty text: the table holds no NULL names.
+            const QString& name = row.streets[static_cast<std::size_t>(side)];
+            query.bindValue(side, name.isNull() ? QStringLiteral("") : name);
         }
         query.bindValue(6, row.municipalityCode);
         query.bindValue(7, row.blockCode);
