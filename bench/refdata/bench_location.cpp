@@ -71,8 +71,9 @@ void LocationOfABlock(benchmark::State& state) {
         state.SkipWithError("the city has no block 15000");
         return;
     }
-    const LocationRequest request{kDate, kSyntheticCityAreaCode, kSyntheticCityProgramCode,
-                                  block->roadCode(1), blockCode, kResidence};
+    const LocationRequest request{
+        kDate,     kSyntheticCityAreaCode, kSyntheticCityProgramCode, block->roadCode(1), blockCode,
+        kResidence};
     const LocationContext services{kSyntheticCityAreaCode, blockCode, &rules, &*sets.coefficients};
     GivenPositionAnswers answers;
     for (auto _ : state) {

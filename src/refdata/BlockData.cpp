@@ -24,7 +24,9 @@ constexpr int kMaximumDesignationParts = 3;
 
 const QString kBlockZoneMark = QStringLiteral("——");
 
-bool Fits16(long long value) { return value >= -32768 && value <= 32767; }
+bool Fits16(long long value) {
+    return value >= -32768 && value <= 32767;
+}
 
 QString BlockColumns() {
     QStringList columns;
@@ -88,8 +90,7 @@ std::optional<ZoneRecord> FindDesignatedZone(const QString& part, const Frontage
     if (!numeric || part.size() <= kAreaPrefixLength) {
         return std::nullopt;
     }
-    return source.zones->FindZone(areaCode,
-                                  part.mid(kAreaPrefixLength, kPrefixedZoneLength));
+    return source.zones->FindZone(areaCode, part.mid(kAreaPrefixLength, kPrefixedZoneLength));
 }
 
 // The smaller Τ.Σ.Α.Ο. of a designation: SAOPrice / 100, a negative price read as 0.
@@ -258,11 +259,12 @@ FrontageZones BuildFrontageZones(const BlockRecord& block, int mainRoadCode, int
         }
         if (const std::optional<ZoneRecord> designation =
                 source.zones->FindZoneByCode(block.zoneCode(blockSide))) {
-            const QStringList parts = SplitZoneDesignation(
-                designation->zone, blockZone ? blockZone->zone : QString());
+            const QStringList parts =
+                SplitZoneDesignation(designation->zone, blockZone ? blockZone->zone : QString());
             side.split = parts.size() > 1;
             for (qsizetype part = 0; part < parts.size(); ++part) {
-                if (const std::optional<ZoneRecord> zone = FindDesignatedZone(parts[part], source)) {
+                if (const std::optional<ZoneRecord> zone =
+                        FindDesignatedZone(parts[part], source)) {
                     side.entries[static_cast<std::size_t>(part + 1)] = EntryOf(*zone, source);
                 }
             }
@@ -271,8 +273,7 @@ FrontageZones BuildFrontageZones(const BlockRecord& block, int mainRoadCode, int
         if (withSao) {
             ReadSao(block.firstSaoCode(blockSide), source, &side.firstSao, &side.firstTsao);
             if (block.secondSaoCode(blockSide) != 0) {
-                ReadSao(block.secondSaoCode(blockSide), source, &side.secondSao,
-                        &side.secondTsao);
+                ReadSao(block.secondSaoCode(blockSide), source, &side.secondSao, &side.secondTsao);
             }
         }
     }

@@ -44,8 +44,8 @@ bool IsSpecialSaoCase(int asCode, const QString& designation) {
         int asCode;
         const char* designation;
     };
-    static constexpr Pair kPairs[] = {{41, "XXXV*"},   {187, "XXXV"},  {189, "XXXII"},
-                                      {190, "XXXII"},  {190, "XXXIV"}, {190, "XXXVI"}};
+    static constexpr Pair kPairs[] = {{41, "XXXV*"},  {187, "XXXV"},  {189, "XXXII"},
+                                      {190, "XXXII"}, {190, "XXXIV"}, {190, "XXXVI"}};
     for (const Pair& pair : kPairs) {
         if (pair.asCode == asCode && designation == QLatin1String(pair.designation)) {
             return true;
@@ -111,13 +111,13 @@ int Computation::answer(int side, PositionMode mode) {
 int Computation::chooseEntry(int side) {
     const FrontageSide& frontage = zones_.side(side);
     if (frontage.entry(4).present() || frontage.entry(3).present()) {
-        const PositionMode mode = frontage.entry(4).present() ? PositionMode::SixPositions
-                                                              : PositionMode::ThreePositions;
+        const PositionMode mode =
+            frontage.entry(4).present() ? PositionMode::SixPositions : PositionMode::ThreePositions;
         std::array<CandidateZone, kZoneEntryCount> candidates{};
         for (int number = 1; number <= kZoneEntryCount; ++number) {
             const ZoneEntry& entry = frontage.entry(number);
             candidates[static_cast<std::size_t>(number - 1)] = {entry.present(), entry.zonePrice,
-                                                                 entry.se};
+                                                                entry.se};
         }
         return ChooseEntryByPosition(mode, answer(side, mode), candidates);
     }
@@ -260,10 +260,9 @@ void Computation::chooseSao(const FrontageTicks& ticks, LocationCoefficients& re
         return SideSao{frontage.firstSao, frontage.firstTsao};
     };
     const std::vector<int> sides = tickedSides(ticks.building);
-    const bool anySecond = std::any_of(zones_.sides.begin(), zones_.sides.end(),
-                                       [](const FrontageSide& side) {
-                                           return !side.secondSao.isEmpty();
-                                       });
+    const bool anySecond =
+        std::any_of(zones_.sides.begin(), zones_.sides.end(),
+                    [](const FrontageSide& side) { return !side.secondSao.isEmpty(); });
     const bool tickedWithout = std::any_of(sides.begin(), sides.end(), [&](int side) {
         return zones_.side(side).firstSao.isEmpty() && zones_.side(side).secondSao.isEmpty();
     });
@@ -307,8 +306,7 @@ LocationCoefficients Computation::run() {
 
     for (int side = 1; side <= kSideCount; ++side) {
         const bool ticked = ticks.d(side) || ticks.o(side);
-        selection_.chosenEntry[static_cast<std::size_t>(side - 1)] =
-            ticked ? chooseEntry(side) : 0;
+        selection_.chosenEntry[static_cast<std::size_t>(side - 1)] = ticked ? chooseEntry(side) : 0;
     }
     chooseZone(result);
 
@@ -434,8 +432,7 @@ void TickBox(FrontageSelection& selection, TickId box, const FrontageZones& zone
         Box(ticks, box.group, box.number) = true;
         return;
     }
-    std::array<bool, 7>& boxes =
-        box.group == TickId::Group::Building ? ticks.building : ticks.plot;
+    std::array<bool, 7>& boxes = box.group == TickId::Group::Building ? ticks.building : ticks.plot;
     if (box.number <= kSideCount) {
         if (!HasStreet(zones, box.number)) {
             return;
@@ -526,8 +523,7 @@ LocationTables::LocationTables(const QString& date, int programCode)
 
 LocationOutcome ComputeLocation(const LocationRequest& request, const LocationTables& tables,
                                 FrontageSelection& selection, PositionQuestion& question,
-                                const LocationContext& services,
-                                const std::vector<TickId>* boxes) {
+                                const LocationContext& services, const std::vector<TickId>* boxes) {
     LocationOutcome outcome;
     const std::optional<BlockRecord> block =
         tables.blocks().LoadBlock(request.asCode, request.blockCode);
@@ -543,8 +539,8 @@ LocationOutcome ComputeLocation(const LocationRequest& request, const LocationTa
     LocationContext context = services;
     context.asCode = request.asCode;
     context.blockCode = request.blockCode;
-    outcome.coefficients = ComputeLocationCoefficients(selection, outcome.zones,
-                                                       request.entType, context, question);
+    outcome.coefficients =
+        ComputeLocationCoefficients(selection, outcome.zones, request.entType, context, question);
     outcome.texts = DisplayTexts(outcome.coefficients, request.asCode);
     return outcome;
 }
@@ -555,8 +551,8 @@ QString YearColumnSuffix(int column) {
 }
 
 QString YearColumnDate(int column) {
-    static const char* const kDates[kYearColumnCount] = {"2015/01/01", "2016/01/01",
-                                                         "2019/01/01", "2022/01/01"};
+    static const char* const kDates[kYearColumnCount] = {"2015/01/01", "2016/01/01", "2019/01/01",
+                                                         "2022/01/01"};
     return QLatin1String(kDates[std::clamp(column, 0, kYearColumnCount - 1)]);
 }
 
@@ -573,9 +569,11 @@ int YearColumnFor(const QString& date) {
     return 3;
 }
 
-std::array<LocationTexts, kYearColumnCount> ComputeYearColumns(
-    const LocationRequest& request, const FrontageSelection& selection,
-    const LocationTexts& own, PositionQuestion& question, const LocationContext& services) {
+std::array<LocationTexts, kYearColumnCount> ComputeYearColumns(const LocationRequest& request,
+                                                               const FrontageSelection& selection,
+                                                               const LocationTexts& own,
+                                                               PositionQuestion& question,
+                                                               const LocationContext& services) {
     std::array<LocationTexts, kYearColumnCount> columns{};
     const int ownColumn = YearColumnFor(request.date);
     for (int column = 0; column < kYearColumnCount; ++column) {
@@ -591,8 +589,7 @@ std::array<LocationTexts, kYearColumnCount> ComputeYearColumns(
         }
         const LocationTables tables(dated.date, dated.programCode);
         FrontageSelection saved = selection;
-        const LocationOutcome outcome =
-            ComputeLocation(dated, tables, saved, question, services);
+        const LocationOutcome outcome = ComputeLocation(dated, tables, saved, question, services);
         if (outcome.found) {
             columns[static_cast<std::size_t>(column)] = outcome.texts;
         }

@@ -82,8 +82,8 @@ struct LocationCoefficients {
     double so = 0.0;
     int to = 0;  // thousandths
     double k = 0.0;
-    bool flagA = false;  // special ΣΟ by plot size (area codes 768, 769, 770, 10331)
-    bool flagB = false;  // special ΣΟ by settlement age (area codes 145, 186, 277)
+    bool flagA = false;   // special ΣΟ by plot size (area codes 768, 769, 770, 10331)
+    bool flagB = false;   // special ΣΟ by settlement age (area codes 145, 186, 277)
     double baseSo = 0.0;  // the block's ΣΟ after the special-ΣΟ rules
     int zoneSide = 0;     // the frontage side whose zone the property takes
 };
@@ -176,8 +176,10 @@ int YearColumnFor(const QString& date);
 // The four columns of a location: the calculation date's own column is `own`; each other
 // column repeats the computation with its fixed date, the same ticks and answers (sides asked
 // anew go through `question`). A column whose set or block table is not installed stays empty.
-std::array<LocationTexts, kYearColumnCount> ComputeYearColumns(
-    const LocationRequest& request, const FrontageSelection& selection,
-    const LocationTexts& own, PositionQuestion& question, const LocationContext& services);
+std::array<LocationTexts, kYearColumnCount> ComputeYearColumns(const LocationRequest& request,
+                                                               const FrontageSelection& selection,
+                                                               const LocationTexts& own,
+                                                               PositionQuestion& question,
+                                                               const LocationContext& services);
 
 }  // namespace korvel::refdata

@@ -8,8 +8,7 @@ int PositionAnswerCount(PositionMode mode) {
 
 int GivenPositionAnswers::AskPosition(int side, PositionMode mode) {
     const auto found = answers_.find(side);
-    if (found == answers_.end() || found->second < 1 ||
-        found->second > PositionAnswerCount(mode)) {
+    if (found == answers_.end() || found->second < 1 || found->second > PositionAnswerCount(mode)) {
         return kDefaultPositionAnswer;
     }
     return found->second;

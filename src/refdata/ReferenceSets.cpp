@@ -84,8 +84,8 @@ std::unique_ptr<data::SqlConnection> OpenReferenceSetTable(const QString& relati
                                "δεδομένα αναφοράς της εφαρμογής.")
                     .arg(relativeName));
         }
-        throw ReferenceDataError(QStringLiteral("Ο πίνακας αναφοράς %1 δεν ανοίγει: %2")
-                                     .arg(relativeName, error));
+        throw ReferenceDataError(
+            QStringLiteral("Ο πίνακας αναφοράς %1 δεν ανοίγει: %2").arg(relativeName, error));
     }
     return connection;
 }

@@ -57,8 +57,9 @@ SpecialSoRules::SpecialSoRules(std::vector<SpecialSoRule> rules) : loaded_(true)
         rules_[{rule.marker, rule.asCode}].push_back(std::move(rule));
     }
     for (auto& [key, list] : rules_) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const SpecialSoRule& a, const SpecialSoRule& b) { return a.seq < b.seq; });
+        std::stable_sort(
+            list.begin(), list.end(),
+            [](const SpecialSoRule& a, const SpecialSoRule& b) { return a.seq < b.seq; });
     }
 }
 
@@ -67,8 +68,9 @@ void SpecialSoRules::load() {
     QSqlQuery query(connection->database());
     query.setForwardOnly(true);
     const QString statement =
-        QStringLiteral("SELECT Marker, ASCode, Seq, Prefix, TsaoMin, TsaoMax, Value FROM %1 "
-                       "ORDER BY Marker, ASCode, Seq")
+        QStringLiteral(
+            "SELECT Marker, ASCode, Seq, Prefix, TsaoMin, TsaoMax, Value FROM %1 "
+            "ORDER BY Marker, ASCode, Seq")
             .arg(QLatin1String(schema::kSpecialSoTable));
     if (!query.exec(statement)) {
         throw ReferenceDataError(QStringLiteral("Ο πίνακας των κανόνων ειδικού ΣΟ %1 δεν "

@@ -16,8 +16,8 @@ namespace korvel::refdata {
 // The outcome of the marker rules for one zone.
 struct SpecialSoOutcome {
     double so = 0.0;
-    bool flagA = false;  // the −2/−3 cases that the special-ΣΟ dialog settles by plot size
-    bool flagB = false;  // the −5 cases that the special-ΣΟ dialog settles by settlement age
+    bool flagA = false;   // the −2/−3 cases that the special-ΣΟ dialog settles by plot size
+    bool flagB = false;   // the −5 cases that the special-ΣΟ dialog settles by settlement age
     bool settled = true;  // false when no rule covers the marker in this area
 };
 

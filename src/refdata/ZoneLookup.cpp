@@ -52,7 +52,8 @@ SaoRecord ReadSao(const QSqlQuery& query) {
     return record;
 }
 
-const QString kZoneColumns = QStringLiteral("DimCode, Zone, Code, Linear, ZonePrice, ZSE, ZSO, TSO");
+const QString kZoneColumns =
+    QStringLiteral("DimCode, Zone, Code, Linear, ZonePrice, ZSE, ZSO, TSO");
 const QString kSaoColumns = QStringLiteral("DimCode, SAO, Code, SAOPrice");
 
 // An official correction of a zone price, in force from `firstDay` to `lastDay` (inclusive;

@@ -143,8 +143,7 @@ TEST_F(LocationTest, SaoFollowsThePlotFrontages) {
         }
     }
     // a plot takes its Σ.Α.Ο. from the building ticks (its only frontage group)
-    const LocationOutcome plot =
-        locate(QStringLiteral("2016/01/01"), 1, kPlot, {"D1", "D2", "O3"});
+    const LocationOutcome plot = locate(QStringLiteral("2016/01/01"), 1, kPlot, {"D1", "D2", "O3"});
     EXPECT_EQ(plot.coefficients.sao, QStringLiteral("XX Γωνιακό"));
 }
 
@@ -160,8 +159,7 @@ TEST_F(LocationTest, NegativeSaoPriceGivesNoToAndNoK) {
     EXPECT_EQ(outcome.texts.k, QString());
     // searched by road 200, the designation D12 of that side stays for the special-Σ.Α.Ο.
     // dialog
-    const LocationOutcome special =
-        locate(QStringLiteral("2016/01/01"), 2, kPlot, {"D1"}, {}, 200);
+    const LocationOutcome special = locate(QStringLiteral("2016/01/01"), 2, kPlot, {"D1"}, {}, 200);
     EXPECT_EQ(special.coefficients.sao, QStringLiteral("D12"));
     EXPECT_DOUBLE_EQ(special.coefficients.tsao, 0.0);
 }
@@ -220,9 +218,10 @@ TEST_F(LocationTest, ASideIsAskedOnceUntilTheTicksAreReset) {
     ComputeLocation(request, tables, selection, question, context());
     selection.ticks.building[1] = true;
     selection.ticks.plot[1] = true;
-    const LocationOutcome outcome = ComputeLocation(request, tables, selection, question, context());
-    const std::vector<std::pair<int, PositionMode>> expected{
-        {1, PositionMode::ThreePositions}, {2, PositionMode::SixPositions}};
+    const LocationOutcome outcome =
+        ComputeLocation(request, tables, selection, question, context());
+    const std::vector<std::pair<int, PositionMode>> expected{{1, PositionMode::ThreePositions},
+                                                             {2, PositionMode::SixPositions}};
     EXPECT_EQ(question.asked, expected);
     EXPECT_EQ(selection.answer[0], 2);
     EXPECT_EQ(selection.chosenEntry[0], 3);
@@ -252,11 +251,31 @@ TEST_F(LocationTest, SeBySheetType) {
         {"", 1, {"residence without plot ticks", kResidence, {"D1"}, {}, 0.0}},
         {"", 1, {"storage: the smallest", kStorage, {"D1", "O1", "O2"}, {}, 1.2}},
         {"", 1, {"parking: the smallest", kParking, {"D1", "O2", "O4"}, {}, 1.3}},
-        {"", 1, {"premises ground floor: building sides", kProfessionalPremises, {"T1", "D2", "D4", "O1"}, {}, 1.5}},
-        {"", 1, {"premises atrium: average of plot sides", kProfessionalPremises, {"T1", "D7", "O1", "O2"}, {}, 1.35}},
-        {"", 1, {"premises atrium without plot sides", kProfessionalPremises, {"T1", "D7"}, {}, 0.0}},
+        {"",
+         1,
+         {"premises ground floor: building sides",
+          kProfessionalPremises,
+          {"T1", "D2", "D4", "O1"},
+          {},
+          1.5}},
+        {"",
+         1,
+         {"premises atrium: average of plot sides",
+          kProfessionalPremises,
+          {"T1", "D7", "O1", "O2"},
+          {},
+          1.35}},
+        {"",
+         1,
+         {"premises atrium without plot sides", kProfessionalPremises, {"T1", "D7"}, {}, 0.0}},
         {"", 1, {"premises below ground", kProfessionalPremises, {"T2", "D1", "O2"}, {}, 0.0}},
-        {"", 1, {"premises upper floor: plot sides", kProfessionalPremises, {"T3", "D1", "O1", "O4"}, {}, 1.3}},
+        {"",
+         1,
+         {"premises upper floor: plot sides",
+          kProfessionalPremises,
+          {"T3", "D1", "O1", "O4"},
+          {},
+          1.3}},
         {"", 1, {"premises blind plot", kProfessionalPremises, {"T1", "D1", "O7"}, {}, 1.0}},
         {"", 1, {"plot: as premises on the ground floor", kPlot, {"T3", "D1", "D2"}, {}, 1.5}},
         {"", 2, {"axis, left", kResidence, {"D3", "O3"}, {{3, 1}}, 1.5}},
@@ -324,9 +343,15 @@ TEST_F(LocationTest, TickRules) {
         {"a side unticks D7", 1, kResidence, {"D7", "D3"}, {"D3"}},
         {"D7 unticks the sides", 1, kResidence, {"D1", "D2", "D7"}, {"D7"}},
         {"the same for the plot group", 1, kResidence, {"O1", "O7", "O2"}, {"O2"}},
-        {"premises below ground keep sides with D7", 1, kProfessionalPremises,
-         {"T2", "D1", "D7"}, {"T2", "D1", "D7"}},
-        {"premises on the ground floor", 1, kProfessionalPremises, {"T1", "D1", "D7"},
+        {"premises below ground keep sides with D7",
+         1,
+         kProfessionalPremises,
+         {"T2", "D1", "D7"},
+         {"T2", "D1", "D7"}},
+        {"premises on the ground floor",
+         1,
+         kProfessionalPremises,
+         {"T1", "D1", "D7"},
          {"T1", "D7"}},
         {"premises positions are one choice", 1, kProfessionalPremises, {"T1", "T3"}, {"T3"}},
         {"other sheets keep several positions", 1, kResidence, {"T1", "T3"}, {"T1", "T3"}},

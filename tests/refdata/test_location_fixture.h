@@ -33,7 +33,8 @@ public:
     static void SetUpTestSuite() {
         source_ = std::make_unique<QTemporaryDir>();
         working_ = std::make_unique<korvel::test::TemporaryWorkingFolder>();
-        const QString fixture = korvel::test::TestDataPath(QStringLiteral("refdata/fixtures/location"));
+        const QString fixture =
+            korvel::test::TestDataPath(QStringLiteral("refdata/fixtures/location"));
         QDirIterator files(fixture, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString file = files.next();
@@ -74,9 +75,7 @@ protected:
         return ComputeLocation(request, tables, selection_, given, context(), &ticks);
     }
 
-    LocationContext context() {
-        return LocationContext{94, 0, &rules_, coefficients_.get()};
-    }
+    LocationContext context() { return LocationContext{94, 0, &rules_, coefficients_.get()}; }
 
     FrontageSelection selection_;
     SpecialSoRules rules_{QStringLiteral("Rules/SpecialSO.db")};

@@ -1,5 +1,5 @@
-#include "refdata/BlockData.h"
 #include "data/UserTables.h"
+#include "refdata/BlockData.h"
 #include "refdata/ReferenceSets.h"
 
 #include "test_location_fixture.h"
@@ -76,9 +76,9 @@ TEST_F(BlockDataTest, ListsEveryBlockOfAStreetRotatedToIt) {
     EXPECT_EQ(blocks, expected);
 
     // block 1: sides 300, 400, 100, 200 read from the searched street on, in cyclic order
-    const std::array<QString, 6> block1{QStringLiteral("ΟΔΟΣ ΑΛΦΑ"), QStringLiteral("ΟΔΟΣ ΒΗΤΑ"),
-                                        QString(), QString(), QStringLiteral("ΟΔΟΣ ΓΑΜΜΑ"),
-                                        QStringLiteral("ΟΔΟΣ ΔΕΛΤΑ")};
+    const std::array<QString, 6> block1{
+        QStringLiteral("ΟΔΟΣ ΑΛΦΑ"),  QStringLiteral("ΟΔΟΣ ΒΗΤΑ"), QString(), QString(),
+        QStringLiteral("ΟΔΟΣ ΓΑΜΜΑ"), QStringLiteral("ΟΔΟΣ ΔΕΛΤΑ")};
     EXPECT_EQ(rows[3].streets, block1);
     // a road missing from the street table gets an empty name
     EXPECT_EQ(rows[1].streets[1], QString());
@@ -98,12 +98,15 @@ TEST_F(BlockDataTest, ScratchTableReceivesTheList) {
     data::SqlConnection scratch(scratchFolder.file(QStringLiteral("TempSqr.db")));
     ASSERT_TRUE(data::CreateScratchBlockSchema(scratch.database()));
     QString error;
-    ASSERT_TRUE(WriteScratchBlockRows(scratch.database(), table.ListBlocksOfStreet(94, 100), &error))
+    ASSERT_TRUE(
+        WriteScratchBlockRows(scratch.database(), table.ListBlocksOfStreet(94, 100), &error))
         << error.toStdString();
-    ASSERT_TRUE(WriteScratchBlockRows(scratch.database(), table.ListBlocksOfStreet(94, 300), &error));
+    ASSERT_TRUE(
+        WriteScratchBlockRows(scratch.database(), table.ListBlocksOfStreet(94, 300), &error));
     // the second list replaced the first: blocks 1 and 2 of road 300
     QSqlQuery query(scratch.database());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT Code2, Dromos1, Dromos2 FROM TempSqr ORDER BY AA")));
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT Code2, Dromos1, Dromos2 FROM TempSqr ORDER BY AA")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 1);
     EXPECT_EQ(query.value(1).toString(), QStringLiteral("ΟΔΟΣ ΓΑΜΜΑ"));

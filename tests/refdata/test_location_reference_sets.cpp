@@ -45,7 +45,8 @@ TEST(ReferenceSets, TablesAndFolderFollowTheCalculationDate) {
 }
 
 TEST(ReferenceSets, ProgramCodeFillsFourPlaces) {
-    EXPECT_EQ(ReferenceSetFolder(7, QStringLiteral("2016/01/01")), QStringLiteral("DBCnst16\\0007"));
+    EXPECT_EQ(ReferenceSetFolder(7, QStringLiteral("2016/01/01")),
+              QStringLiteral("DBCnst16\\0007"));
     EXPECT_EQ(ReferenceSetFolder(1234, QStringLiteral("2016/01/01")),
               QStringLiteral("DBCnst16\\1234"));
     EXPECT_EQ(ReferenceSetFolder(12345, QStringLiteral("2016/01/01")),

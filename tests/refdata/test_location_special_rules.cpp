@@ -47,16 +47,33 @@ TEST(PositionAnswers, PriceThenSeThenLowerEntryWins) {
     const CandidateZone absent{};
     const ChoiceCase cases[] = {
         {"three: higher price", PositionMode::ThreePositions, 3, {a2500, c3000, b2500, absent}, 2},
-        {"three: equal price, higher ΣΕ", PositionMode::ThreePositions, 2, {a2500, c3000, b2500, absent}, 3},
-        {"three: full tie keeps the lower", PositionMode::ThreePositions, 1, {a2500, a2500, b2500, absent}, 1},
+        {"three: equal price, higher ΣΕ",
+         PositionMode::ThreePositions,
+         2,
+         {a2500, c3000, b2500, absent},
+         3},
+        {"three: full tie keeps the lower",
+         PositionMode::ThreePositions,
+         1,
+         {a2500, a2500, b2500, absent},
+         1},
         {"six: ΣΕ does not count", PositionMode::SixPositions, 2, {a2500, c3000, b2500, c3000}, 1},
-        {"six: both axes, dearest lowest", PositionMode::SixPositions, 6, {a2500, c3000, b2500, c3000}, 2},
+        {"six: both axes, dearest lowest",
+         PositionMode::SixPositions,
+         6,
+         {a2500, c3000, b2500, c3000},
+         2},
         {"six: right part", PositionMode::SixPositions, 3, {a2500, a2500, a2500, c3000}, 4},
-        {"absent entries take no part", PositionMode::ThreePositions, 3, {absent, absent, a2500, absent}, 3},
+        {"absent entries take no part",
+         PositionMode::ThreePositions,
+         3,
+         {absent, absent, a2500, absent},
+         3},
         {"nothing present", PositionMode::ThreePositions, 3, {absent, absent, absent, absent}, 1},
     };
     for (const ChoiceCase& row : cases) {
-        EXPECT_EQ(ChooseEntryByPosition(row.mode, row.answer, row.entries), row.expected) << row.name;
+        EXPECT_EQ(ChooseEntryByPosition(row.mode, row.answer, row.entries), row.expected)
+            << row.name;
     }
 }
 

@@ -37,8 +37,9 @@ std::vector<TickId> ReadTicks(const QJsonObject& input) {
     for (const QJsonValue& item : value.toArray()) {
         const std::optional<TickId> tick = ParseTick(item.toString());
         if (!item.isString() || !tick) {
-            throw CalcError(QStringLiteral("\"ticks\" holds an unknown box; use T1..T3, D1..D7 "
-                                           "or O1..O7"));
+            throw CalcError(
+                QStringLiteral("\"ticks\" holds an unknown box; use T1..T3, D1..D7 "
+                               "or O1..O7"));
         }
         ticks.push_back(*tick);
     }
@@ -61,8 +62,9 @@ std::map<int, int> ReadAnswers(const QJsonObject& input) {
         const double answer = it.value().toDouble(-1);
         if (!numeric || side < 1 || side > kSideCount || answer != static_cast<int>(answer) ||
             answer < 1 || answer > 6) {
-            throw CalcError(QStringLiteral("\"answers\" takes sides \"1\"..\"6\" with answers 1 "
-                                           "to 6"));
+            throw CalcError(
+                QStringLiteral("\"answers\" takes sides \"1\"..\"6\" with answers 1 "
+                               "to 6"));
         }
         answers[side] = static_cast<int>(answer);
     }
@@ -88,12 +90,11 @@ OpRegistration locationOp("location", [](const QJsonObject& input) {
         const std::optional<CoefficientFile> coefficients = OpenCoefficientFile(
             data::WorkingFolder::Resolve(schema::Set2016Folder()) + u'/', &error);
         if (!coefficients) {
-            throw CalcError(QStringLiteral("Το αρχείο συντελεστών ΤΟ/Κ δεν διαβάζεται: %1")
-                                .arg(error));
+            throw CalcError(
+                QStringLiteral("Το αρχείο συντελεστών ΤΟ/Κ δεν διαβάζεται: %1").arg(error));
         }
         SpecialSoRules rules(schema::SpecialSoRelativeName());
-        const LocationContext services{request.asCode, request.blockCode, &rules,
-                                       &*coefficients};
+        const LocationContext services{request.asCode, request.blockCode, &rules, &*coefficients};
         const LocationTables tables(request.date, request.programCode);
         FrontageSelection selection;
         const LocationOutcome outcome =
