@@ -41,16 +41,24 @@ public:
         std::copy_n(encoded.constData(), length, bytes_.begin() + offset + 1);
     }
 
-    bool flag(int offset) const { return fits(offset, 1) && bytes_[static_cast<size_t>(offset)] != 0; }
+    bool flag(int offset) const {
+        return fits(offset, 1) && bytes_[static_cast<size_t>(offset)] != 0;
+    }
     void setFlag(int offset, bool value) {
         if (fits(offset, 1)) {
             bytes_[static_cast<size_t>(offset)] = value ? 1 : 0;
         }
     }
 
-    std::int32_t int32(int offset) const { return static_cast<std::int32_t>(unsignedAt(offset, 4)); }
-    void setInt32(int offset, std::int32_t value) { setUnsignedAt(offset, 4, static_cast<std::uint32_t>(value)); }
-    std::int16_t int16(int offset) const { return static_cast<std::int16_t>(unsignedAt(offset, 2)); }
+    std::int32_t int32(int offset) const {
+        return static_cast<std::int32_t>(unsignedAt(offset, 4));
+    }
+    void setInt32(int offset, std::int32_t value) {
+        setUnsignedAt(offset, 4, static_cast<std::uint32_t>(value));
+    }
+    std::int16_t int16(int offset) const {
+        return static_cast<std::int16_t>(unsignedAt(offset, 2));
+    }
     void setInt16(int offset, std::int16_t value) {
         setUnsignedAt(offset, 2, static_cast<std::uint16_t>(value));
     }

@@ -31,10 +31,10 @@ int DigitsAt(const QString& text, int from, int count) {
 }  // namespace
 
 const QStringList& OwnershipKindTexts() {
-    static const QStringList texts = {
-        QStringLiteral("Πλήρης Κυριότητα"), QStringLiteral("Ψιλή Κυριότητα"),
-        QStringLiteral("Επικαρπία"), QStringLiteral("Ψιλή Κυριότητα  με επκ/τή Ν.Π."),
-        QStringLiteral("Επικαρπία  με επκ/τή Ν.Π.")};
+    static const QStringList texts = {QStringLiteral("Πλήρης Κυριότητα"),
+                                      QStringLiteral("Ψιλή Κυριότητα"), QStringLiteral("Επικαρπία"),
+                                      QStringLiteral("Ψιλή Κυριότητα  με επκ/τή Ν.Π."),
+                                      QStringLiteral("Επικαρπία  με επκ/τή Ν.Π.")};
     return texts;
 }
 

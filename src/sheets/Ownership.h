@@ -8,11 +8,11 @@ namespace korvel::sheets {
 
 // Positions in the ownership-kind list of a worksheet.
 enum class OwnershipKind {
-    Full = 0,                     // "Πλήρης Κυριότητα"
-    BareOwnership = 1,            // "Ψιλή Κυριότητα"
-    Usufruct = 2,                 // "Επικαρπία"
-    BareOwnershipLegalPerson = 3, // "Ψιλή Κυριότητα  με επκ/τή Ν.Π."
-    UsufructLegalPerson = 4,      // "Επικαρπία  με επκ/τή Ν.Π."
+    Full = 0,                      // "Πλήρης Κυριότητα"
+    BareOwnership = 1,             // "Ψιλή Κυριότητα"
+    Usufruct = 2,                  // "Επικαρπία"
+    BareOwnershipLegalPerson = 3,  // "Ψιλή Κυριότητα  με επκ/τή Ν.Π."
+    UsufructLegalPerson = 4,       // "Επικαρπία  με επκ/τή Ν.Π."
 };
 
 // The ownership-kind list as the worksheet shows it, in list order.

@@ -55,12 +55,18 @@ tax::EnfiaInput ParkingSheet::prepareEnfiaInput() const {
 }
 
 QStringList ParkingSheet::flagLayout() const {
-    return {QStringLiteral("rgThesi1"),     QStringLiteral("rgThesi2"),
-            QStringLiteral("rgThesi3"),     QStringLiteral("rgThesi4"),
-            QStringLiteral("rgThesi5"),     QString(),
-            QString(),                      QStringLiteral("rgKataskevi1"),
-            QStringLiteral("rgKataskevi2"), QStringLiteral("rgKataskevi3"),
-            QStringLiteral("cbLamarina"),   QStringLiteral("cbSinidioktisia")};
+    return {QStringLiteral("rgThesi1"),
+            QStringLiteral("rgThesi2"),
+            QStringLiteral("rgThesi3"),
+            QStringLiteral("rgThesi4"),
+            QStringLiteral("rgThesi5"),
+            QString(),
+            QString(),
+            QStringLiteral("rgKataskevi1"),
+            QStringLiteral("rgKataskevi2"),
+            QStringLiteral("rgKataskevi3"),
+            QStringLiteral("cbLamarina"),
+            QStringLiteral("cbSinidioktisia")};
 }
 
 }  // namespace korvel::sheets

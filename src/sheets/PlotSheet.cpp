@@ -31,16 +31,19 @@ PlotSheet::PlotSheet() : SheetModel(3, 11) {
     bindRadioGroup({QStringLiteral("rgYpoloipo1"), QStringLiteral("rgYpoloipo2"),
                     QStringLiteral("rgYpoloipo3")});
 
-    on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"), QStringLiteral("rgProsopsi3")},
+    on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"),
+        QStringLiteral("rgProsopsi3")},
        [this] { deriveFrontage(); });
     on({QStringLiteral("cbProsopsi4")}, [this] { deriveNarrowStreet(); });
     on({QStringLiteral("edEpifaneia"), QStringLiteral("edMikosPros")},
        [this] { deriveEffectiveArea(); });
     on({QStringLiteral("cbEidikes")}, [this] { deriveSpecialCharacterisation(); });
-    on({QStringLiteral("rgYpoloipo1"), QStringLiteral("rgYpoloipo2"), QStringLiteral("rgYpoloipo3")},
+    on({QStringLiteral("rgYpoloipo1"), QStringLiteral("rgYpoloipo2"),
+        QStringLiteral("rgYpoloipo3")},
        [this] { deriveBuildingMode(); });
-    on({QStringLiteral("edH1EpifOrof"), QStringLiteral("edH1EpifIso"), QStringLiteral("edH1EpifYpo"),
-        QStringLiteral("edH2EpifOrof"), QStringLiteral("edH2EpifIso"), QStringLiteral("edH2EpifYpo")},
+    on({QStringLiteral("edH1EpifOrof"), QStringLiteral("edH1EpifIso"),
+        QStringLiteral("edH1EpifYpo"), QStringLiteral("edH2EpifOrof"),
+        QStringLiteral("edH2EpifIso"), QStringLiteral("edH2EpifYpo")},
        [this] { derivePlotShare(); });
     on({QStringLiteral("cbSinidioktisia")}, [this] { deriveCoOwnership(); });
     on({QStringLiteral("edEpifKath")}, [this] { deriveVerticalProperty(); });
@@ -158,14 +161,16 @@ void PlotSheet::derivePlotShare() {
     } else if (rgYpoloipo2 && area > 0.0) {
         // Ground floors weigh by ΣΕ, upper floors by 1, areas outside the building coefficient
         // by 0,5.
-        const double ground = edH2EpifIso.value() != 0.0 ? edH2EpifIso.value() : edH1EpifIso.value();
+        const double ground =
+            edH2EpifIso.value() != 0.0 ? edH2EpifIso.value() : edH1EpifIso.value();
         const double uncounted =
             edH2EpifYpo.value() != 0.0 ? edH2EpifYpo.value() : edH1EpifYpo.value();
-        const double capacity = area * ((0.5 * uncounted / area + tsao) + (ground / area) * (se - 1.0));
+        const double capacity =
+            area * ((0.5 * uncounted / area + tsao) + (ground / area) * (se - 1.0));
         if (capacity > 0.0) {
-            share.apply((se * edH1EpifIso.value() + edH1EpifOrof.value() +
-                         0.5 * edH1EpifYpo.value()) /
-                        capacity);
+            share.apply(
+                (se * edH1EpifIso.value() + edH1EpifOrof.value() + 0.5 * edH1EpifYpo.value()) /
+                capacity);
         }
     } else if (rgYpoloipo3 && area > 0.0) {
         const double capacity = area * ((0.5 * edH2EpifYpo.value() / area + tsao) +

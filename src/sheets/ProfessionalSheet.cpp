@@ -43,24 +43,28 @@ double PremisesAreaCoefficient(double area) {
 
 ProfessionalSheet::ProfessionalSheet() : SheetModel(2, 17) {
     const std::pair<const char*, bool*> flags[] = {
-        {"rgProsopsi1", &rgProsopsi1},     {"rgProsopsi2", &rgProsopsi2},
-        {"rgProsopsi3", &rgProsopsi3},     {"rgProsopsi4", &rgProsopsi4},
-        {"rgProsopsi5", &rgProsopsi5},     {"rgProsopsi6", &rgProsopsi6},
-        {"cbProsopsi7", &cbProsopsi7},     {"rgOrofiKato", &rgOrofiKato},
-        {"rgOrofiPano", &rgOrofiPano},     {"cbEisodos", &cbEisodos},
+        {"rgProsopsi1", &rgProsopsi1},           {"rgProsopsi2", &rgProsopsi2},
+        {"rgProsopsi3", &rgProsopsi3},           {"rgProsopsi4", &rgProsopsi4},
+        {"rgProsopsi5", &rgProsopsi5},           {"rgProsopsi6", &rgProsopsi6},
+        {"cbProsopsi7", &cbProsopsi7},           {"rgOrofiKato", &rgOrofiKato},
+        {"rgOrofiPano", &rgOrofiPano},           {"cbEisodos", &cbEisodos},
         {"cbMiktiEpifaneia", &cbMiktiEpifaneia}, {"cbBigWalls", &cbBigWalls},
-        {"rgKataskevi1", &rgKataskevi1},   {"rgKataskevi2", &rgKataskevi2},
-        {"rgKataskevi3", &rgKataskevi3},   {"cbLamarina", &cbLamarina},
-        {"cbExoplismos1", &cbExoplismos1}, {"cbExoplismos2", &cbExoplismos2},
-        {"cbExoplismos3", &cbExoplismos3}, {"cbSinidioktisia", &cbSinidioktisia}};
+        {"rgKataskevi1", &rgKataskevi1},         {"rgKataskevi2", &rgKataskevi2},
+        {"rgKataskevi3", &rgKataskevi3},         {"cbLamarina", &cbLamarina},
+        {"cbExoplismos1", &cbExoplismos1},       {"cbExoplismos2", &cbExoplismos2},
+        {"cbExoplismos3", &cbExoplismos3},       {"cbSinidioktisia", &cbSinidioktisia}};
     for (const auto& [name, flag] : flags) {
         bind(QString::fromLatin1(name), flag);
     }
     const std::pair<const char*, NumberField*> numbers[] = {
-        {"edMikosPros", &edMikosPros},       {"edEpifaneia", &edEpifaneia},
-        {"edPatari", &edPatari},             {"edEpifMezoneta", &edEpifMezoneta},
-        {"edPalaiotita", &edPalaiotita},     {"edDapani", &edDapani},
-        {"edEpifBX", &edEpifBX},             {"edEpifOiko", &edEpifOiko},
+        {"edMikosPros", &edMikosPros},
+        {"edEpifaneia", &edEpifaneia},
+        {"edPatari", &edPatari},
+        {"edEpifMezoneta", &edEpifMezoneta},
+        {"edPalaiotita", &edPalaiotita},
+        {"edDapani", &edDapani},
+        {"edEpifBX", &edEpifBX},
+        {"edEpifOiko", &edEpifOiko},
         {"edEpifTotalKtismata", &edEpifTotalKtismata}};
     for (const auto& [name, number] : numbers) {
         bind(QString::fromLatin1(name), number);
@@ -77,7 +81,8 @@ ProfessionalSheet::ProfessionalSheet() : SheetModel(2, 17) {
                     QStringLiteral("rgKataskevi3")});
 
     on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"), QStringLiteral("rgProsopsi3"),
-        QStringLiteral("rgProsopsi4"), QStringLiteral("rgProsopsi5"), QStringLiteral("rgProsopsi6")},
+        QStringLiteral("rgProsopsi4"), QStringLiteral("rgProsopsi5"),
+        QStringLiteral("rgProsopsi6")},
        [this] { deriveFrontage(); });
     on({QStringLiteral("cbProsopsi7")}, [this] { deriveNarrowRoad(); });
     on({QStringLiteral("edOrofos"), QStringLiteral("rgOrofiKato"), QStringLiteral("rgOrofiPano")},
@@ -372,16 +377,16 @@ tax::EnfiaInput ProfessionalSheet::prepareEnfiaInput() const {
 }
 
 QStringList ProfessionalSheet::flagLayout() const {
-    return {QStringLiteral("rgProsopsi1"),   QStringLiteral("rgProsopsi2"),
-            QStringLiteral("rgProsopsi3"),   QStringLiteral("rgProsopsi4"),
-            QStringLiteral("rgProsopsi5"),   QStringLiteral("rgProsopsi6"),
-            QStringLiteral("cbProsopsi7"),   QStringLiteral("rgOrofiKato"),
-            QStringLiteral("rgOrofiPano"),   QStringLiteral("cbEisodos"),
+    return {QStringLiteral("rgProsopsi1"),      QStringLiteral("rgProsopsi2"),
+            QStringLiteral("rgProsopsi3"),      QStringLiteral("rgProsopsi4"),
+            QStringLiteral("rgProsopsi5"),      QStringLiteral("rgProsopsi6"),
+            QStringLiteral("cbProsopsi7"),      QStringLiteral("rgOrofiKato"),
+            QStringLiteral("rgOrofiPano"),      QStringLiteral("cbEisodos"),
             QStringLiteral("cbMiktiEpifaneia"), QStringLiteral("cbBigWalls"),
-            QStringLiteral("rgKataskevi1"),  QStringLiteral("rgKataskevi2"),
-            QStringLiteral("rgKataskevi3"),  QStringLiteral("cbLamarina"),
-            QStringLiteral("cbExoplismos1"), QStringLiteral("cbExoplismos2"),
-            QStringLiteral("cbExoplismos3"), QStringLiteral("cbSinidioktisia")};
+            QStringLiteral("rgKataskevi1"),     QStringLiteral("rgKataskevi2"),
+            QStringLiteral("rgKataskevi3"),     QStringLiteral("cbLamarina"),
+            QStringLiteral("cbExoplismos1"),    QStringLiteral("cbExoplismos2"),
+            QStringLiteral("cbExoplismos3"),    QStringLiteral("cbSinidioktisia")};
 }
 
 QStringList ProfessionalSheet::valueLayout() const {

@@ -13,7 +13,9 @@ constexpr double kFloorTable[4][8] = {{0.60, 0.90, 1.00, 1.05, 1.10, 1.15, 1.20,
                                       {0.60, 1.25, 1.15, 1.10, 1.10, 1.15, 1.20, 1.25},
                                       {0.60, 1.30, 1.20, 1.15, 1.15, 1.15, 1.20, 1.25}};
 
-int SeBand(double se) { return se < 1.5 ? 0 : (se < 3.0 ? 1 : (se < 5.0 ? 2 : 3)); }
+int SeBand(double se) {
+    return se < 1.5 ? 0 : (se < 3.0 ? 1 : (se < 5.0 ? 2 : 3));
+}
 
 }  // namespace
 
@@ -75,12 +77,14 @@ ResidenceSheet::ResidenceSheet() : SheetModel(1, 15) {
     bindRadioGroup({QStringLiteral("rgKataskevi1"), QStringLiteral("rgKataskevi2"),
                     QStringLiteral("rgKataskevi3")});
 
-    on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"), QStringLiteral("rgProsopsi3")},
+    on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"),
+        QStringLiteral("rgProsopsi3")},
        [this] { deriveFrontage(); });
     on({QStringLiteral("cbProsopsi4")}, [this] { deriveNarrowRoad(); });
     on({QStringLiteral("edOrofos")}, [this] { deriveFloor(); });
     on({QStringLiteral("cbBigWalls")}, [this] { deriveThickWalls(); });
-    on({QStringLiteral("edEpifaneia"), QStringLiteral("cbMiktiEpifaneia")}, [this] { deriveArea(); });
+    on({QStringLiteral("edEpifaneia"), QStringLiteral("cbMiktiEpifaneia")},
+       [this] { deriveArea(); });
     on({QStringLiteral("edEpifMezoneta")}, [this] { deriveFunctionalUnitArea(); });
     on({QStringLiteral("edAdeiaDate")}, [this] { deriveAge(); });
     on({QStringLiteral("cbEidikes")}, [this] { deriveSpecialStatus(); });
@@ -297,27 +301,27 @@ tax::EnfiaInput ResidenceSheet::prepareEnfiaInput() const {
     input.auxArea = edEpifBX.value();
     input.permitYear = YearOf(edAdeiaDate);
     fillEnfiaOwnership(input);
-    fillEnfiaPlot(input, edEpifOiko.value(), edEpifTotalKtismata.value() > 0.0
-                                                 ? edEpifTotalKtismata.value()
-                                                 : coefficient(4).value());
+    fillEnfiaPlot(
+        input, edEpifOiko.value(),
+        edEpifTotalKtismata.value() > 0.0 ? edEpifTotalKtismata.value() : coefficient(4).value());
     return input;
 }
 
 QStringList ResidenceSheet::flagLayout() const {
-    return {QStringLiteral("rgProsopsi1"),   QStringLiteral("rgProsopsi2"),
-            QStringLiteral("rgProsopsi3"),   QStringLiteral("cbProsopsi4"),
+    return {QStringLiteral("rgProsopsi1"),      QStringLiteral("rgProsopsi2"),
+            QStringLiteral("rgProsopsi3"),      QStringLiteral("cbProsopsi4"),
             QStringLiteral("cbMiktiEpifaneia"), QStringLiteral("cbBigWalls"),
-            QStringLiteral("rgKataskevi1"),  QStringLiteral("rgKataskevi2"),
-            QStringLiteral("rgKataskevi3"),  QStringLiteral("cbLamarina"),
-            QStringLiteral("cbExoplismos1"), QStringLiteral("cbExoplismos2"),
-            QStringLiteral("cbSinidioktisia"), QStringLiteral("cbMonokatoikia")};
+            QStringLiteral("rgKataskevi1"),     QStringLiteral("rgKataskevi2"),
+            QStringLiteral("rgKataskevi3"),     QStringLiteral("cbLamarina"),
+            QStringLiteral("cbExoplismos1"),    QStringLiteral("cbExoplismos2"),
+            QStringLiteral("cbSinidioktisia"),  QStringLiteral("cbMonokatoikia")};
 }
 
 QStringList ResidenceSheet::valueLayout() const {
-    QStringList names = {QStringLiteral("edOrofos"),     QStringLiteral("edEpifaneia"),
+    QStringList names = {QStringLiteral("edOrofos"),       QStringLiteral("edEpifaneia"),
                          QStringLiteral("edEpifMezoneta"), QStringLiteral("edAdeiaDate"),
-                         QStringLiteral("edPalaiotita"), QStringLiteral("cbEidikes"),
-                         QStringLiteral("edDapani"),     QStringLiteral("cbApoperatosi")};
+                         QStringLiteral("edPalaiotita"),   QStringLiteral("cbEidikes"),
+                         QStringLiteral("edDapani"),       QStringLiteral("cbApoperatosi")};
     for (int n = 1; n <= 15; ++n) {
         names.append(QStringLiteral("edSynt%1").arg(n));
     }

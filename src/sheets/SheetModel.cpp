@@ -14,7 +14,9 @@ constexpr std::array<int, kPeriodCount> kHistoryOffsets = {
     details::kHistory2015, details::kHistory2016, details::kHistory2018, details::kHistory2022};
 
 // A zone price as the property tax takes it: a whole number, halves to even.
-int WholeZonePrice(double price) { return static_cast<int>(std::nearbyint(price)); }
+int WholeZonePrice(double price) {
+    return static_cast<int>(std::nearbyint(price));
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void SheetModel::bindCommonFields() {
     }
 
     on({QStringLiteral("edPososto1")}, [] {});
-    on({QStringLiteral("cbKyriotita1"), QStringLiteral("edEpikDate1")}, [this] { deriveUsufruct(); });
+    on({QStringLiteral("cbKyriotita1"), QStringLiteral("edEpikDate1")},
+       [this] { deriveUsufruct(); });
     on({QStringLiteral("edAxiesCalcDate")}, [this] {
         selectZoneColumn();
         replayCoefficients();
@@ -395,7 +398,8 @@ void SheetModel::captureSheet(SheetRecord& record) const {
         working.zone,        working.zonePrice.text(), working.se.text(), working.saoCode,
         working.tsao.text(), working.so.text(),        working.to.text(), working.k.text()};
     for (int n = 0; n < 8; ++n) {
-        image.setText(kWorkingCoefficients + kField15 * n, 15, workingTexts[static_cast<size_t>(n)]);
+        image.setText(kWorkingCoefficients + kField15 * n, 15,
+                      workingTexts[static_cast<size_t>(n)]);
     }
 
     const QStringList values = valueLayout();

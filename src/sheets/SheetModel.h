@@ -24,16 +24,16 @@ namespace korvel::sheets {
 
 // The owner step: the owner's data, the ownership kind and share, and the usufructuary.
 struct OwnerEntries {
-    int code = 0;                   // edCustCode: owner code in the register, 0 typed by hand
-    QString surname;                // edBigName1
-    QString firstName;              // edName1
-    QString fatherName;             // edFName1
-    QString afm;                    // edAFM1
-    QString address;                // edAddress1
-    QString city;                   // edZipCity1
+    int code = 0;        // edCustCode: owner code in the register, 0 typed by hand
+    QString surname;     // edBigName1
+    QString firstName;   // edName1
+    QString fatherName;  // edFName1
+    QString afm;         // edAFM1
+    QString address;     // edAddress1
+    QString city;        // edZipCity1
     QString share = QStringLiteral("100");  // edPososto1, as typed
-    int kind = 0;                   // cbKyriotita1, position in the ownership-kind list
-    QString birthDate;              // edEpikDate1, "YYYY/MM/DD" or empty
+    int kind = 0;                           // cbKyriotita1, position in the ownership-kind list
+    QString birthDate;                      // edEpikDate1, "YYYY/MM/DD" or empty
     NumberField age{0, NumberField::Kind::Whole};     // edAge1
     NumberField tenths{0, NumberField::Kind::Whole};  // edDekata1
     bool birthDateShown = false;
@@ -46,30 +46,30 @@ struct OwnerEntries {
 
 // The location step's fields.
 struct LocationEntries {
-    QString region;         // edPeriferia
-    QString regionalUnit;   // edPerEnotita
-    QString municipality;   // edDimos
-    QString municipalUnit;  // edDimEnotita
-    QString settlement;     // edOikismos
-    QString mainStreet;     // edOdos1
-    QString streetNumber;   // edNumber
+    QString region;                       // edPeriferia
+    QString regionalUnit;                 // edPerEnotita
+    QString municipality;                 // edDimos
+    QString municipalUnit;                // edDimEnotita
+    QString settlement;                   // edOikismos
+    QString mainStreet;                   // edOdos1
+    QString streetNumber;                 // edNumber
     std::array<QString, 5> otherStreets;  // edOdos2..edOdos6
-    QString areaCode;       // edDimosCode
-    QString programCode;    // edProgramCode
-    QString streetCode;     // edDromosCode
-    QString blockCode;      // edOTCode
+    QString areaCode;                     // edDimosCode
+    QString programCode;                  // edProgramCode
+    QString streetCode;                   // edDromosCode
+    QString blockCode;                    // edOTCode
 };
 
 // The working location coefficients that the calculation reads.
 struct WorkingCoefficients {
-    QString zone;                // edZoni
-    NumberField zonePrice{0};    // edTZ
-    NumberField se{3};           // edSE
-    QString saoCode;             // edSAO
-    NumberField tsao{4};         // edTSAO
-    NumberField so{3};           // edSO
-    NumberField to{3};           // edTO
-    NumberField k{2};            // edK
+    QString zone;              // edZoni
+    NumberField zonePrice{0};  // edTZ
+    NumberField se{3};         // edSE
+    QString saoCode;           // edSAO
+    NumberField tsao{4};       // edTSAO
+    NumberField so{3};         // edSO
+    NumberField to{3};         // edTO
+    NumberField k{2};          // edK
 };
 
 class SheetModel {
@@ -128,9 +128,9 @@ public:
     void deriveUsufruct();
 
     // Common state.
-    QString description;          // the property's description, at most 50 characters
-    int sheetNumber = 0;          // edFyaaCode: AA of the saved row, 0 until the first save
-    QString calcDate;             // edAxiesCalcDate, "YYYY/MM/DD"
+    QString description;  // the property's description, at most 50 characters
+    int sheetNumber = 0;  // edFyaaCode: AA of the saved row, 0 until the first save
+    QString calcDate;     // edAxiesCalcDate, "YYYY/MM/DD"
     OwnerEntries owner;
     LocationEntries location;
     WorkingCoefficients working;
@@ -138,9 +138,9 @@ public:
     FrontageSelection frontage;
     LocationState locationState;
     // Header fields carried in the Details image, never computed here.
-    QString basikosEnfia;         // edbasikosEnfia
-    QString axiaEnfia;            // edAxiaEnfia
-    QString symplEnfia;           // edSymplEnfia
+    QString basikosEnfia;  // edbasikosEnfia
+    QString axiaEnfia;     // edAxiaEnfia
+    QString symplEnfia;    // edSymplEnfia
     // Results.
     NumberField axia{2};          // edAxia: objective value of the whole property
     NumberField axiaMeridioy{2};  // edAxiameridioy: value of the owner's share

@@ -7,13 +7,17 @@ namespace korvel::sheets {
 StorageSheet::StorageSheet() : StorageSheet(4) {}
 
 StorageSheet::StorageSheet(int entType) : SheetModel(entType, 10) {
-    const std::pair<const char*, bool*> flags[] = {
-        {"rgThesi1", &rgThesi1},         {"rgThesi2", &rgThesi2},
-        {"rgThesi3", &rgThesi3},         {"rgThesi4", &rgThesi4},
-        {"rgThesi5", &rgThesi5},         {"cbBigWalls", &cbBigWalls},
-        {"rgKataskevi1", &rgKataskevi1}, {"rgKataskevi2", &rgKataskevi2},
-        {"rgKataskevi3", &rgKataskevi3}, {"cbLamarina", &cbLamarina},
-        {"cbSinidioktisia", &cbSinidioktisia}};
+    const std::pair<const char*, bool*> flags[] = {{"rgThesi1", &rgThesi1},
+                                                   {"rgThesi2", &rgThesi2},
+                                                   {"rgThesi3", &rgThesi3},
+                                                   {"rgThesi4", &rgThesi4},
+                                                   {"rgThesi5", &rgThesi5},
+                                                   {"cbBigWalls", &cbBigWalls},
+                                                   {"rgKataskevi1", &rgKataskevi1},
+                                                   {"rgKataskevi2", &rgKataskevi2},
+                                                   {"rgKataskevi3", &rgKataskevi3},
+                                                   {"cbLamarina", &cbLamarina},
+                                                   {"cbSinidioktisia", &cbSinidioktisia}};
     for (const auto& [name, flag] : flags) {
         bind(QString::fromLatin1(name), flag);
     }

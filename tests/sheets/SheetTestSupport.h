@@ -22,7 +22,8 @@ inline void Enter(SheetModel& model, Entries entries) {
         const QString field = QString::fromLatin1(name);
         if (value.typeId() == QMetaType::Bool) {
             model.setFlag(field, value.toBool());
-        } else if (int* choice = model.choiceField(field); choice && value.typeId() == QMetaType::Int) {
+        } else if (int* choice = model.choiceField(field);
+                   choice && value.typeId() == QMetaType::Int) {
             *choice = value.toInt();
         } else if (NumberField* number = model.numberField(field)) {
             number->leave(value.typeId() == QMetaType::Double
@@ -38,8 +39,8 @@ inline void Enter(SheetModel& model, Entries entries) {
 
 // A reopened worksheet of `entType`: location coefficients and entries shown, then every
 // coefficient replayed and the results recalculated.
-inline std::unique_ptr<SheetModel> Reopened(int entType, const char* calcDate,
-                                            Entries coefficients, Entries entries) {
+inline std::unique_ptr<SheetModel> Reopened(int entType, const char* calcDate, Entries coefficients,
+                                            Entries entries) {
     auto model = CreateSheetModel(entType, QString::fromLatin1(calcDate));
     for (const auto& [name, value] : coefficients) {
         NumberField* number = model->numberField(QString::fromLatin1(name));

@@ -39,25 +39,39 @@ std::unique_ptr<SheetModel> FilledSheet(int entType) {
     sheet->basikosEnfia = QStringLiteral("12,00");
     switch (entType) {
         case 1:
-            test::Enter(*sheet, {{"rgProsopsi2", true}, {"cbMonokatoikia", true},
-                                 {"edOrofos", "3"}, {"edEpifaneia", 95.5},
-                                 {"edAdeiaDate", "2001/02/03"}, {"cbApoperatosi", 4},
+            test::Enter(*sheet, {{"rgProsopsi2", true},
+                                 {"cbMonokatoikia", true},
+                                 {"edOrofos", "3"},
+                                 {"edEpifaneia", 95.5},
+                                 {"edAdeiaDate", "2001/02/03"},
+                                 {"cbApoperatosi", 4},
                                  {"edEpifTotalKtismata", 300.0}});
             break;
         case 2:
-            test::Enter(*sheet, {{"rgProsopsi6", true}, {"cbSinidioktisia", true},
-                                 {"edOrofos", "0"}, {"edMikosPros", 4.0}, {"edEpifaneia", 120.0},
-                                 {"edPatari", 10.0}, {"cbEidikes", 2}});
+            test::Enter(*sheet, {{"rgProsopsi6", true},
+                                 {"cbSinidioktisia", true},
+                                 {"edOrofos", "0"},
+                                 {"edMikosPros", 4.0},
+                                 {"edEpifaneia", 120.0},
+                                 {"edPatari", 10.0},
+                                 {"cbEidikes", 2}});
             break;
         case 3:
-            test::Enter(*sheet, {{"rgProsopsi1", true}, {"cbProsopsi4", true},
-                                 {"rgYpoloipo3", true}, {"edEpifaneia", 400.0},
-                                 {"edH2EpifIso", 50.0}, {"edAeras", "250"}, {"cbEidikes", 5}});
+            test::Enter(*sheet, {{"rgProsopsi1", true},
+                                 {"cbProsopsi4", true},
+                                 {"rgYpoloipo3", true},
+                                 {"edEpifaneia", 400.0},
+                                 {"edH2EpifIso", 50.0},
+                                 {"edAeras", "250"},
+                                 {"cbEidikes", 5}});
             break;
         default:
-            test::Enter(*sheet, {{"rgThesi3", true}, {"rgKataskevi3", true},
-                                 {"cbSinidioktisia", true}, {"edEpifaneia", 12.5},
-                                 {"edAdeiaDate", "1999/09/09"}, {"edDapani", 100.0}});
+            test::Enter(*sheet, {{"rgThesi3", true},
+                                 {"rgKataskevi3", true},
+                                 {"cbSinidioktisia", true},
+                                 {"edEpifaneia", 12.5},
+                                 {"edAdeiaDate", "1999/09/09"},
+                                 {"edDapani", 100.0}});
             break;
     }
     sheet->replayCoefficients();
@@ -117,11 +131,14 @@ TEST(DetailsImageTest, KnownOffsetsHoldTheirTexts) {
         int offset;
         const char* field;
     } cases[] = {
-        {1, 2261, "edOrofos"},      {1, 2373, "cbApoperatosi"}, {1, 2389, "edSynt1"},
-        {1, 2741, "edEpifTotalKtismata"}, {2, 2261, "edOrofos"}, {2, 2421, "edSynt1"},
-        {3, 2293, "cbEidikes"},     {3, 2421, "edAeras"},       {3, 2597, "edSynt11"},
-        {3, 2613, "edAxia"},        {4, 2357, "edSynt1"},       {4, 2501, "edSynt10"},
-        {5, 2405, "edSynt4"},       {5, 2501, "edSynt10"},      {5, 2533, "edAxiameridioy"},
+        {1, 2261, "edOrofos"},       {1, 2373, "cbApoperatosi"},
+        {1, 2389, "edSynt1"},        {1, 2741, "edEpifTotalKtismata"},
+        {2, 2261, "edOrofos"},       {2, 2421, "edSynt1"},
+        {3, 2293, "cbEidikes"},      {3, 2421, "edAeras"},
+        {3, 2597, "edSynt11"},       {3, 2613, "edAxia"},
+        {4, 2357, "edSynt1"},        {4, 2501, "edSynt10"},
+        {5, 2405, "edSynt4"},        {5, 2501, "edSynt10"},
+        {5, 2533, "edAxiameridioy"},
     };
     for (const auto& c : cases) {
         const auto sheet = FilledSheet(c.entType);
@@ -155,10 +172,10 @@ TEST(DetailsImageTest, KnownOffsetsHoldTheirTexts) {
     EXPECT_EQ(record.details.int32(46), 4711);
     EXPECT_EQ(record.details.int32(1718), 17);
     EXPECT_EQ(record.details.int32(1978), 1);
-    EXPECT_TRUE(record.details.flag(2034));          // rgProsopsi2
-    EXPECT_TRUE(record.details.flag(2033 + 13));     // cbMonokatoikia
-    EXPECT_TRUE(record.details.flag(3253 + 5));      // D2
-    EXPECT_TRUE(record.details.flag(3253 + 17));     // O7
+    EXPECT_TRUE(record.details.flag(2034));       // rgProsopsi2
+    EXPECT_TRUE(record.details.flag(2033 + 13));  // cbMonokatoikia
+    EXPECT_TRUE(record.details.flag(3253 + 5));   // D2
+    EXPECT_TRUE(record.details.flag(3253 + 17));  // O7
 }
 
 TEST(DetailsImageTest, ParkingLeavesItsUnusedPlacesAlone) {

@@ -14,9 +14,9 @@ struct ShareCase {
 
 TEST(OwnershipShareTest, ReadsFractionsPercentAndZeroDenominator) {
     const ShareCase cases[] = {
-        {"100", 100, 100, 1.0},  {"50", 50, 100, 0.5},    {"1/3", 1, 3, 1.0 / 3.0},
-        {"0/0", 0, 1, 0.0},      {"33,5", 33.5, 100, 0.335}, {"", 0, 100, 0.0},
-        {"abc", 0, 100, 0.0},    {"2/", 0, 1, 0.0},
+        {"100", 100, 100, 1.0}, {"50", 50, 100, 0.5},       {"1/3", 1, 3, 1.0 / 3.0},
+        {"0/0", 0, 1, 0.0},     {"33,5", 33.5, 100, 0.335}, {"", 0, 100, 0.0},
+        {"abc", 0, 100, 0.0},   {"2/", 0, 1, 0.0},
     };
     for (const ShareCase& c : cases) {
         const OwnershipFraction share = OwnershipShare(QString::fromUtf8(c.text));
@@ -37,10 +37,10 @@ TEST(UsufructAgeTest, CountsTheYearOfLifeInProgress) {
         {"01/06/2024", "01/06/1950", 74},  // on the birthday
         {"01/07/2024", "01/06/1950", 75},
         {"31/05/2024", "01/06/1950", 74},
-        {"01/01/2020", "01/01/2021", 0},   // born after the calculation year
+        {"01/01/2020", "01/01/2021", 0},  // born after the calculation year
         {"", "01/06/1950", 0},
         {"01/06/2024", "", 0},
-        {"01/06/2024", "01/06/19 0", 0},   // a blank in the birth date
+        {"01/06/2024", "01/06/19 0", 0},  // a blank in the birth date
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UsufructAge(QString::fromUtf8(c.calculation), QString::fromUtf8(c.birth)), c.age)
@@ -53,9 +53,9 @@ TEST(UsufructFractionTest, BandsForBareOwnershipAndUsufruct) {
         int age;
         double bare;
         double usufruct;
-    } cases[] = {{0, 0.2, 0.8},  {20, 0.2, 0.8},  {21, 0.3, 0.7}, {30, 0.3, 0.7},
-                 {31, 0.4, 0.6}, {50, 0.5, 0.5},  {51, 0.6, 0.4}, {70, 0.7, 0.3},
-                 {75, 0.8, 0.2}, {80, 0.8, 0.2},  {81, 0.9, 0.1}, {-1, 0.9, 0.1}};
+    } cases[] = {{0, 0.2, 0.8},  {20, 0.2, 0.8}, {21, 0.3, 0.7}, {30, 0.3, 0.7},
+                 {31, 0.4, 0.6}, {50, 0.5, 0.5}, {51, 0.6, 0.4}, {70, 0.7, 0.3},
+                 {75, 0.8, 0.2}, {80, 0.8, 0.2}, {81, 0.9, 0.1}, {-1, 0.9, 0.1}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(UsufructFraction(1, c.age), c.bare) << c.age;
         for (int kind : {2, 3, 4}) {

@@ -14,8 +14,10 @@ const test::Entries kWorkedLocation = {
 
 TEST(PlotSheetTest, WorkedExample) {
     const auto sheet = Reopened(3, "2020/01/01", kWorkedLocation,
-                                {{"rgProsopsi2", true}, {"edEpifaneia", 500.0},
-                                 {"edMikosPros", 12.0}, {"rgYpoloipo1", true},
+                                {{"rgProsopsi2", true},
+                                 {"edEpifaneia", 500.0},
+                                 {"edMikosPros", 12.0},
+                                 {"rgYpoloipo1", true},
                                  {"edPososto1", "50"}});
     EXPECT_DOUBLE_EQ(sheet->coefficient(2).value(), 278.125);
     EXPECT_DOUBLE_EQ(sheet->coefficient(5).value(), 466.00);
@@ -31,11 +33,22 @@ TEST(PlotSheetTest, ShareOfThePlotValue) {
         bool shown;
     } cases[] = {
         {"measured building",
-         {{"edEpifaneia", 400.0}, {"rgYpoloipo2", true}, {"edH1EpifIso", 80.0},
-          {"edH1EpifOrof", 100.0}, {"edH2EpifIso", 80.0}, {"edH2EpifYpo", 40.0}},
-         0.2899, true},
-        {"measured building, no totals", {{"edEpifaneia", 400.0}, {"rgYpoloipo2", true}}, 0.0, false},
-        {"unbuilt remainder, no buildings", {{"edEpifaneia", 400.0}, {"rgYpoloipo3", true}}, 1.0, true},
+         {{"edEpifaneia", 400.0},
+          {"rgYpoloipo2", true},
+          {"edH1EpifIso", 80.0},
+          {"edH1EpifOrof", 100.0},
+          {"edH2EpifIso", 80.0},
+          {"edH2EpifYpo", 40.0}},
+         0.2899,
+         true},
+        {"measured building, no totals",
+         {{"edEpifaneia", 400.0}, {"rgYpoloipo2", true}},
+         0.0,
+         false},
+        {"unbuilt remainder, no buildings",
+         {{"edEpifaneia", 400.0}, {"rgYpoloipo3", true}},
+         1.0,
+         true},
         {"no buildings", {{"rgYpoloipo1", true}}, 1.0, true},
     };
     for (const auto& c : cases) {
@@ -54,10 +67,10 @@ TEST(PlotSheetTest, StartingPriceAndEffectiveArea) {
         double plotCoefficient;
     } cases[] = {{1.0, 1.6, 0.875, 250, 0.88}, {0.999, 1.6, 1, 0, 1}, {1.2, 0, 1, 0, 1}};
     for (const auto& c : cases) {
-        const auto sheet = Reopened(3, "2020/01/01",
-                                    {{"edTO", 250.0}, {"edSE", c.se}, {"edTSAO", c.tsao},
-                                     {"edK", 0.9}, {"edSO", c.so}},
-                                    {});
+        const auto sheet = Reopened(
+            3, "2020/01/01",
+            {{"edTO", 250.0}, {"edSE", c.se}, {"edTSAO", c.tsao}, {"edK", 0.9}, {"edSO", c.so}},
+            {});
         EXPECT_DOUBLE_EQ(sheet->coefficient(2).value(), c.startingPrice) << c.se;
         EXPECT_DOUBLE_EQ(sheet->coefficient(1).value(), c.plotCoefficient) << c.se;
     }
@@ -78,8 +91,10 @@ TEST(PlotSheetTest, SpecialCharacterisationVerticalPropertyAndAir) {
     const char* codes[] = {"", "5", "6", "2", "4", "4"};
     for (int item = 0; item <= 5; ++item) {
         const auto sheet = Reopened(3, "2020/01/01", kWorkedLocation,
-                                    {{"cbEidikes", item}, {"edEpifaneia", 400.0},
-                                     {"edEpifKath", 100.0}, {"edAeras", "250"}});
+                                    {{"cbEidikes", item},
+                                     {"edEpifaneia", 400.0},
+                                     {"edEpifKath", 100.0},
+                                     {"edAeras", "250"}});
         EXPECT_DOUBLE_EQ(sheet->coefficient(6).value(), coefficient[item]);
         EXPECT_EQ(sheet->enfiaInput.specialCode, QString::fromLatin1(codes[item]));
         EXPECT_DOUBLE_EQ(sheet->coefficient(9).value(), 0.25);
@@ -99,7 +114,9 @@ TEST(PlotSheetTest, EnfiaInputOfAPlot) {
     auto sheet = CreateSheetModel(3, QStringLiteral("2015/10/01"));
     sheet->history[0].texts[CoefficientColumn::ZonePrice] = QStringLiteral("1500,5");
     sheet->history[1].texts[CoefficientColumn::ZonePrice] = QStringLiteral("1700");
-    test::Enter(*sheet, {{"edEpifaneia", 400.0}, {"cbKyriotita1", 1}, {"edPososto1", "1/3"},
+    test::Enter(*sheet, {{"edEpifaneia", 400.0},
+                         {"cbKyriotita1", 1},
+                         {"edPososto1", "1/3"},
                          {"edEpikDate1", "1950/06/01"}});
     sheet->replayCoefficients();
     sheet->recalculateSheet();

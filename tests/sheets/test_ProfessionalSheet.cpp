@@ -15,12 +15,15 @@ TEST(ProfessionalSheetTest, AreaUsedWithDepthCriterionAndMezzanine) {
         const char* floor;
         double mezzanine;
         double areaUsed;
-    } cases[] = {{"ground floor", "0", 0, 65}, {"ground floor with mezzanine", "0", 20, 71},
+    } cases[] = {{"ground floor", "0", 0, 65},
+                 {"ground floor with mezzanine", "0", 20, 71},
                  {"first floor", "1", 0, 80}};
     for (const auto& c : cases) {
         const auto sheet = Reopened(2, "2020/01/01", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                    {{"edOrofos", c.floor}, {"edMikosPros", 5.0},
-                                     {"edEpifaneia", 80.0}, {"edPatari", c.mezzanine}});
+                                    {{"edOrofos", c.floor},
+                                     {"edMikosPros", 5.0},
+                                     {"edEpifaneia", 80.0},
+                                     {"edPatari", c.mezzanine}});
         EXPECT_DOUBLE_EQ(sheet->coefficient(5).value(), c.areaUsed) << c.name;
     }
 }
@@ -38,9 +41,12 @@ TEST(ProfessionalSheetTest, FloorAndEntrance) {
                  {3.0, "2", false, false, 1.35}, {2.0, "", false, false, 0.0}};
     for (const auto& c : cases) {
         const auto sheet = Reopened(2, "2020/01/01", {{"edTZ", 1000}, {"edSE", c.se}},
-                                    {{"edOrofos", c.floor}, {"rgOrofiKato", c.ceilingBelowGround},
-                                     {"rgOrofiPano", c.ceilingAboveGround}, {"cbEisodos", true}});
-        EXPECT_DOUBLE_EQ(sheet->coefficient(3).value(), c.floorCoefficient) << c.se << " " << c.floor;
+                                    {{"edOrofos", c.floor},
+                                     {"rgOrofiKato", c.ceilingBelowGround},
+                                     {"rgOrofiPano", c.ceilingAboveGround},
+                                     {"cbEisodos", true}});
+        EXPECT_DOUBLE_EQ(sheet->coefficient(3).value(), c.floorCoefficient)
+            << c.se << " " << c.floor;
         const bool entranceOffered = QByteArray(c.floor) == "0" || QByteArray(c.floor) == "99";
         EXPECT_DOUBLE_EQ(sheet->coefficient(4).value(), entranceOffered ? 0.80 : 0.0) << c.floor;
     }
@@ -52,9 +58,9 @@ TEST(ProfessionalSheetTest, AgeDependsOnTheFloor) {
         double coefficient;
     } cases[] = {{"0", 0.90}, {"2", 0.80}, {"99", 0.80}, {"Α", 0.0}};
     for (const auto& c : cases) {
-        const auto sheet = Reopened(2, "2011/08/15", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                    {{"edOrofos", QString::fromUtf8(c.floor)},
-                                     {"edAdeiaDate", "2000/01/15"}});
+        const auto sheet =
+            Reopened(2, "2011/08/15", {{"edTZ", 1000}, {"edSE", 1.2}},
+                     {{"edOrofos", QString::fromUtf8(c.floor)}, {"edAdeiaDate", "2000/01/15"}});
         EXPECT_DOUBLE_EQ(sheet->coefficient(8).value(), c.coefficient) << c.floor;
     }
 }
@@ -64,8 +70,10 @@ TEST(ProfessionalSheetTest, FrontageNarrowRoadAndEquipment) {
     for (int choice = 1; choice <= 6; ++choice) {
         const QByteArray radio = "rgProsopsi" + QByteArray::number(choice);
         const auto sheet = Reopened(2, "2020/01/01", {{"edTZ", 1000}},
-                                    {{radio.constData(), true}, {"cbProsopsi7", true},
-                                     {"cbExoplismos3", true}, {"cbSinidioktisia", true}});
+                                    {{radio.constData(), true},
+                                     {"cbProsopsi7", true},
+                                     {"cbExoplismos3", true},
+                                     {"cbSinidioktisia", true}});
         EXPECT_DOUBLE_EQ(sheet->coefficient(1).value(), frontage[choice - 1]) << choice;
         EXPECT_DOUBLE_EQ(sheet->coefficient(2).value(), choice <= 2 ? 0.80 : 0.0) << choice;
         EXPECT_DOUBLE_EQ(sheet->coefficient(16).value(), 1.10);
@@ -75,8 +83,11 @@ TEST(ProfessionalSheetTest, FrontageNarrowRoadAndEquipment) {
 
 TEST(ProfessionalSheetTest, EnfiaAreaLeavesOutDepthAndMezzanine) {
     const auto sheet = Reopened(2, "2020/01/01", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                {{"edOrofos", "0"}, {"edMikosPros", 5.0}, {"edEpifaneia", 80.0},
-                                 {"cbMiktiEpifaneia", true}, {"edPatari", 20.0},
+                                {{"edOrofos", "0"},
+                                 {"edMikosPros", 5.0},
+                                 {"edEpifaneia", 80.0},
+                                 {"cbMiktiEpifaneia", true},
+                                 {"edPatari", 20.0},
                                  {"edEpifBX", 5.0}});
     EXPECT_EQ(sheet->enfiaInput.category, 3);
     EXPECT_DOUBLE_EQ(sheet->enfiaInput.area, 72);

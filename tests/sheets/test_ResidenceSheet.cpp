@@ -18,14 +18,17 @@ TEST(ResidenceSheetTest, WorkedValues) {
         {"plain apartment",
          {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0}},
          100000.0},
-        {"mixed area", {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0},
-                        {"cbMiktiEpifaneia", true}},
+        {"mixed area",
+         {{"rgProsopsi1", true},
+          {"edOrofos", "1"},
+          {"edEpifaneia", 100.0},
+          {"cbMiktiEpifaneia", true}},
          90000.0},
-        {"repair cost", {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0},
-                         {"edDapani", 10000.0}},
+        {"repair cost",
+         {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0}, {"edDapani", 10000.0}},
          90000.0},
-        {"repair cost beyond the value", {{"rgProsopsi1", true}, {"edOrofos", "1"},
-                                          {"edEpifaneia", 100.0}, {"edDapani", 200000.0}},
+        {"repair cost beyond the value",
+         {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0}, {"edDapani", 200000.0}},
          0.0},
         {"nothing entered", {}, 1000.0},
     };
@@ -33,9 +36,9 @@ TEST(ResidenceSheetTest, WorkedValues) {
         const auto sheet = Reopened(1, "2010/08/15", {{"edTZ", 1000}, {"edSE", 1.2}}, c.entries);
         EXPECT_DOUBLE_EQ(sheet->axia.value(), c.value) << c.name;
     }
-    const auto repaired = Reopened(1, "2010/08/15", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                   {{"rgProsopsi1", true}, {"edOrofos", "1"},
-                                    {"edEpifaneia", 100.0}, {"edDapani", 10000.0}});
+    const auto repaired = Reopened(
+        1, "2010/08/15", {{"edTZ", 1000}, {"edSE", 1.2}},
+        {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0}, {"edDapani", 10000.0}});
     EXPECT_DOUBLE_EQ(repaired->coefficient(9).value(), 0.90);
     EXPECT_EQ(repaired->lbAntikeimenikiAxia, QStringLiteral("90.000,00 €"));
 }
@@ -61,22 +64,27 @@ TEST(ResidenceSheetTest, AreaCoefficientBoundaries) {
         double area;
         double functionalUnit;
         double coefficient;
-    } cases[] = {{24, 0, 1.05},     {25, 0, 1.05},    {25.001, 0, 1.00}, {100, 0, 1.00},
-                 {100.5, 0, 1.05},  {500, 0, 1.20},   {501, 0, 1.30},    {80, 150, 1.05},
+    } cases[] = {{24, 0, 1.05},    {25, 0, 1.05},  {25.001, 0, 1.00}, {100, 0, 1.00},
+                 {100.5, 0, 1.05}, {500, 0, 1.20}, {501, 0, 1.30},    {80, 150, 1.05},
                  {80, 50, 1.00}};  // a functional unit smaller than the area is cleared
     for (const auto& c : cases) {
-        const auto sheet = Reopened(1, "2020/01/01", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                    {{"edEpifaneia", c.area}, {"edEpifMezoneta", c.functionalUnit}});
+        const auto sheet =
+            Reopened(1, "2020/01/01", {{"edTZ", 1000}, {"edSE", 1.2}},
+                     {{"edEpifaneia", c.area}, {"edEpifMezoneta", c.functionalUnit}});
         EXPECT_DOUBLE_EQ(sheet->coefficient(6).value(), c.coefficient) << c.area;
     }
 }
 
 TEST(ResidenceSheetTest, AgeCompletionAndConstruction) {
     const auto sheet = Reopened(1, "2010/08/15", {{"edTZ", 1000}, {"edSE", 1.2}, {"edTSAO", 0.4}},
-                                {{"edAdeiaDate", "2000/01/15"}, {"cbApoperatosi", 3},
-                                 {"rgKataskevi2", true}, {"cbLamarina", true},
-                                 {"cbExoplismos1", true}, {"cbExoplismos2", true},
-                                 {"cbSinidioktisia", true}, {"cbEidikes", 2}});
+                                {{"edAdeiaDate", "2000/01/15"},
+                                 {"cbApoperatosi", 3},
+                                 {"rgKataskevi2", true},
+                                 {"cbLamarina", true},
+                                 {"cbExoplismos1", true},
+                                 {"cbExoplismos2", true},
+                                 {"cbSinidioktisia", true},
+                                 {"cbEidikes", 2}});
     auto& residence = static_cast<ResidenceSheet&>(*sheet);
     EXPECT_DOUBLE_EQ(residence.edPalaiotita.value(), 9);
     const double expected[] = {0, 0, 0, 0, 0, 0, 0.80, 0.75, 0, 0.75, 0.95, 0.80, 0.95, 0.90, 0.90};
@@ -90,8 +98,8 @@ TEST(ResidenceSheetTest, CompletionByStageAndTsao) {
         int stage;
         double tsao;
         double coefficient;
-    } cases[] = {{0, 0, 1.00},   {3, 0.4, 0.75}, {3, 1.0, 0.55}, {3, 1.01, 0.45},
-                 {1, 0.2, 0.65}, {5, 2.0, 0.70}};
+    } cases[] = {{0, 0, 1.00},    {3, 0.4, 0.75}, {3, 1.0, 0.55},
+                 {3, 1.01, 0.45}, {1, 0.2, 0.65}, {5, 2.0, 0.70}};
     for (const auto& c : cases) {
         const auto sheet = Reopened(1, "2020/01/01", {{"edTZ", 1000}, {"edTSAO", c.tsao}},
                                     {{"cbApoperatosi", c.stage}});
@@ -106,8 +114,8 @@ TEST(ResidenceSheetTest, CompletionByStageAndTsao) {
 }
 
 TEST(ResidenceSheetTest, NarrowRoadOnlyWithRoadFrontage) {
-    auto sheet = Reopened(1, "2020/01/01", {{"edTZ", 1000}},
-                          {{"rgProsopsi2", true}, {"cbProsopsi4", true}});
+    auto sheet =
+        Reopened(1, "2020/01/01", {{"edTZ", 1000}}, {{"rgProsopsi2", true}, {"cbProsopsi4", true}});
     EXPECT_DOUBLE_EQ(sheet->coefficient(1).value(), 1.05);
     EXPECT_DOUBLE_EQ(sheet->coefficient(2).value(), 0.80);
     EXPECT_TRUE(sheet->isShown(QStringLiteral("pnProsopsi4")));
@@ -142,10 +150,16 @@ TEST(ResidenceSheetTest, EnfiaInputTakesTheEnfiaPeriodColumn) {
 
 TEST(ResidenceSheetTest, EnfiaInputOfAResidence) {
     auto sheet = CreateSheetModel(1, QStringLiteral("2024/03/01"));
-    test::Enter(*sheet, {{"edOrofos", "99"}, {"edEpifaneia", 80.0}, {"edEpifBX", 10.0},
-                         {"edAdeiaDate", "1990/05/01"}, {"cbMonokatoikia", true},
-                         {"cbEidikes", 1}, {"cbApoperatosi", 2}, {"edEpifOiko", 300.0},
-                         {"cbKyriotita1", 2}, {"edEpikDate1", "1960/01/01"},
+    test::Enter(*sheet, {{"edOrofos", "99"},
+                         {"edEpifaneia", 80.0},
+                         {"edEpifBX", 10.0},
+                         {"edAdeiaDate", "1990/05/01"},
+                         {"cbMonokatoikia", true},
+                         {"cbEidikes", 1},
+                         {"cbApoperatosi", 2},
+                         {"edEpifOiko", 300.0},
+                         {"cbKyriotita1", 2},
+                         {"edEpikDate1", "1960/01/01"},
                          {"edPososto1", "50"}});
     for (const char* side : {"D1", "D3", "D5", "D6", "O2"}) {
         sheet->frontage.tick(QString::fromLatin1(side));

@@ -28,16 +28,17 @@ protected:
         QSqlQuery query(connection.database());
         query.prepare(QStringLiteral(
             "INSERT INTO Contacts (Code, BigName, Name, AFM, HOdos, HNum, HDimos, HDimDiam, HZip)"
-            " VALUES (:code, :name, 'ΓΙΩΡΓΟΣ', '999999999', 'ΣΤΑΔΙΟΥ', '10', 'ΑΘΗΝΑ', 'Α', '10559')"));
+            " VALUES (:code, :name, 'ΓΙΩΡΓΟΣ', '999999999', 'ΣΤΑΔΙΟΥ', '10', 'ΑΘΗΝΑ', 'Α', "
+            "'10559')"));
         query.bindValue(QStringLiteral(":code"), code);
         query.bindValue(QStringLiteral(":name"), surname);
         ASSERT_TRUE(query.exec());
     }
 
     SheetRecord capturedResidence(int ownerCode) {
-        auto sheet = test::Reopened(1, "2023/04/05", {{"edTZ", 1000}, {"edSE", 1.2}},
-                                    {{"rgProsopsi1", true}, {"edOrofos", "1"},
-                                     {"edEpifaneia", 100.0}});
+        auto sheet =
+            test::Reopened(1, "2023/04/05", {{"edTZ", 1000}, {"edSE", 1.2}},
+                           {{"rgProsopsi1", true}, {"edOrofos", "1"}, {"edEpifaneia", 100.0}});
         sheet->description = QStringLiteral("Σπίτι 'Α'");
         sheet->owner.code = ownerCode;
         sheet->owner.surname = QStringLiteral("ΠΑΛΙΟ ΟΝΟΜΑ");
@@ -61,8 +62,9 @@ TEST_F(SheetStoreTest, SaveTwiceUpdatesTheSameRow) {
 
     data::SqlConnection store(folder.file(data::SheetStoreName()));
     QSqlQuery query(store.database());
-    ASSERT_TRUE(query.exec(QStringLiteral(
-        "SELECT COUNT(*), CalcDate, AntikeimenikiAxia, IdioktitisAFM, LENGTH(Details) FROM EntosAS")));
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT COUNT(*), CalcDate, AntikeimenikiAxia, IdioktitisAFM, "
+                                  "LENGTH(Details) FROM EntosAS")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 1);
     EXPECT_EQ(query.value(1).toString(), QStringLiteral("05/04/2023"));

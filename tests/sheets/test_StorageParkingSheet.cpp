@@ -12,8 +12,8 @@ TEST(StorageSheetTest, PositionTimesCommerciality) {
         const char* position;
         double se;
         double coefficient;
-    } cases[] = {{"rgThesi1", 1.0, 0.30},   {"rgThesi1", 1.234, 0.37}, {"rgThesi2", 2.0, 0.50},
-                 {"rgThesi3", 1.0, 0.20},   {"rgThesi4", 2.0, 0.30},   {"rgThesi5", 2.0, 0.15}};
+    } cases[] = {{"rgThesi1", 1.0, 0.30}, {"rgThesi1", 1.234, 0.37}, {"rgThesi2", 2.0, 0.50},
+                 {"rgThesi3", 1.0, 0.20}, {"rgThesi4", 2.0, 0.30},   {"rgThesi5", 2.0, 0.15}};
     for (const auto& c : cases) {
         const auto sheet =
             Reopened(4, "2020/01/01", {{"edTZ", 1000}, {"edSE", c.se}}, {{c.position, true}});
@@ -29,10 +29,14 @@ TEST(StorageSheetTest, WorkedValues) {
         const char* label;
     } cases[] = {
         {"ground floor", {{"rgThesi1", true}, {"edEpifaneia", 10.0}}, 3000, "3.000,00 €"},
-        {"with repair", {{"rgThesi1", true}, {"edEpifaneia", 10.0}, {"edDapani", 300.0}}, 2700,
+        {"with repair",
+         {{"rgThesi1", true}, {"edEpifaneia", 10.0}, {"edDapani", 300.0}},
+         2700,
          "2.700,00 €"},
-        {"repair beyond the value", {{"rgThesi1", true}, {"edEpifaneia", 10.0},
-                                     {"edDapani", 5000.0}}, 0, "0,00 €"},
+        {"repair beyond the value",
+         {{"rgThesi1", true}, {"edEpifaneia", 10.0}, {"edDapani", 5000.0}},
+         0,
+         "0,00 €"},
     };
     for (const auto& c : cases) {
         const auto sheet = Reopened(4, "2020/01/01", {{"edTZ", 1000}, {"edSE", 1.0}}, c.entries);
@@ -46,8 +50,10 @@ TEST(StorageSheetTest, WorkedValues) {
 
 TEST(StorageSheetTest, AgeCompletionAndEnfiaCodes) {
     const auto sheet = Reopened(4, "2010/08/15", {{"edTZ", 1000}, {"edSE", 1.0}},
-                                {{"edAdeiaDate", "2000/01/15"}, {"cbApoperatosi", 2},
-                                 {"cbEidikes", 1}, {"rgThesi2", true}});
+                                {{"edAdeiaDate", "2000/01/15"},
+                                 {"cbApoperatosi", 2},
+                                 {"cbEidikes", 1},
+                                 {"rgThesi2", true}});
     EXPECT_DOUBLE_EQ(sheet->coefficient(4).value(), 0.90);
     EXPECT_DOUBLE_EQ(sheet->coefficient(7).value(), 0.85);
     EXPECT_EQ(sheet->enfiaInput.specialCode, QStringLiteral("99"));
@@ -74,9 +80,9 @@ TEST(ParkingSheetTest, PositionByCommercialityBand) {
         const char* position;
         double se;
         double coefficient;
-    } cases[] = {{"rgThesi1", 1.0, 0.20},   {"rgThesi2", 1.001, 0.35}, {"rgThesi2", 3.0, 0.40},
-                 {"rgThesi2", 3.5, 0.45},   {"rgThesi3", 2.0, 0.30},   {"rgThesi5", 5.0, 0.15},
-                 {"rgThesi4", 0.5, 0.10},   {"rgThesi4", 9.0, 0.10}};
+    } cases[] = {{"rgThesi1", 1.0, 0.20}, {"rgThesi2", 1.001, 0.35}, {"rgThesi2", 3.0, 0.40},
+                 {"rgThesi2", 3.5, 0.45}, {"rgThesi3", 2.0, 0.30},   {"rgThesi5", 5.0, 0.15},
+                 {"rgThesi4", 0.5, 0.10}, {"rgThesi4", 9.0, 0.10}};
     for (const auto& c : cases) {
         const auto sheet =
             Reopened(5, "2020/01/01", {{"edTZ", 1000}, {"edSE", c.se}}, {{c.position, true}});

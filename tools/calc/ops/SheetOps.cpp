@@ -82,35 +82,34 @@ QJsonObject EnfiaInputJson(const tax::EnfiaInput& input) {
     for (const QString& mark : input.marks) {
         marks.append(mark);
     }
-    return QJsonObject{
-        {QStringLiteral("calcDate"), input.calcDate},
-        {QStringLiteral("sheetNumber"), input.sheetNumber},
-        {QStringLiteral("marks"), marks},
-        {QStringLiteral("frontageCount"), input.frontageCount},
-        {QStringLiteral("group"), input.group},
-        {QStringLiteral("category"), input.category},
-        {QStringLiteral("specialCode"), input.specialCode},
-        {QStringLiteral("floorNumber"), input.floorNumber},
-        {QStringLiteral("floorText"), input.floorText},
-        {QStringLiteral("area"), input.area},
-        {QStringLiteral("auxArea"), input.auxArea},
-        {QStringLiteral("permitYear"), input.permitYear},
-        {QStringLiteral("ownershipCode"), input.ownershipCode},
-        {QStringLiteral("share"), input.share},
-        {QStringLiteral("birthYear"), input.birthYear},
-        {QStringLiteral("plotArea"), input.plotArea},
-        {QStringLiteral("plotOwnershipCode"), input.plotOwnershipCode},
-        {QStringLiteral("plotShare"), input.plotShare},
-        {QStringLiteral("plotBirthYear"), input.plotBirthYear},
-        {QStringLiteral("totalBuiltArea"), input.totalBuiltArea},
-        {QStringLiteral("zonePrice"), input.zonePrice},
-        {QStringLiteral("prevZonePrice"), input.prevZonePrice},
-        {QStringLiteral("SE"), input.SE},
-        {QStringLiteral("TSAO"), input.TSAO},
-        {QStringLiteral("SO"), input.SO},
-        {QStringLiteral("TO"), input.TO},
-        {QStringLiteral("K"), input.K},
-        {QStringLiteral("dimos"), input.dimos}};
+    return QJsonObject{{QStringLiteral("calcDate"), input.calcDate},
+                       {QStringLiteral("sheetNumber"), input.sheetNumber},
+                       {QStringLiteral("marks"), marks},
+                       {QStringLiteral("frontageCount"), input.frontageCount},
+                       {QStringLiteral("group"), input.group},
+                       {QStringLiteral("category"), input.category},
+                       {QStringLiteral("specialCode"), input.specialCode},
+                       {QStringLiteral("floorNumber"), input.floorNumber},
+                       {QStringLiteral("floorText"), input.floorText},
+                       {QStringLiteral("area"), input.area},
+                       {QStringLiteral("auxArea"), input.auxArea},
+                       {QStringLiteral("permitYear"), input.permitYear},
+                       {QStringLiteral("ownershipCode"), input.ownershipCode},
+                       {QStringLiteral("share"), input.share},
+                       {QStringLiteral("birthYear"), input.birthYear},
+                       {QStringLiteral("plotArea"), input.plotArea},
+                       {QStringLiteral("plotOwnershipCode"), input.plotOwnershipCode},
+                       {QStringLiteral("plotShare"), input.plotShare},
+                       {QStringLiteral("plotBirthYear"), input.plotBirthYear},
+                       {QStringLiteral("totalBuiltArea"), input.totalBuiltArea},
+                       {QStringLiteral("zonePrice"), input.zonePrice},
+                       {QStringLiteral("prevZonePrice"), input.prevZonePrice},
+                       {QStringLiteral("SE"), input.SE},
+                       {QStringLiteral("TSAO"), input.TSAO},
+                       {QStringLiteral("SO"), input.SO},
+                       {QStringLiteral("TO"), input.TO},
+                       {QStringLiteral("K"), input.K},
+                       {QStringLiteral("dimos"), input.dimos}};
 }
 
 QJsonObject EnfiaResultJson(const tax::EnfiaResult& result) {
@@ -141,9 +140,9 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
         const QString suffix = sheets::PeriodSuffix(static_cast<sheets::Period>(period));
         const QJsonObject column = history.value(suffix).toObject();
         for (auto it = column.begin(); it != column.end(); ++it) {
-            if (!SetEntry(*model, it.key() + suffix, it.value().isDouble()
-                                                         ? QJsonValue(TypedNumber(it.value().toDouble()))
-                                                         : it.value())) {
+            if (!SetEntry(*model, it.key() + suffix,
+                          it.value().isDouble() ? QJsonValue(TypedNumber(it.value().toDouble()))
+                                                : it.value())) {
                 ignored.append(it.key() + suffix);
             }
         }
@@ -154,7 +153,8 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
     }
     for (const QJsonValue& side : frontage.toArray()) {
         if (!model->frontage.tick(side.toString())) {
-            throw CalcError(QStringLiteral("\"frontage\": unknown side \"%1\"").arg(side.toString()));
+            throw CalcError(
+                QStringLiteral("\"frontage\": unknown side \"%1\"").arg(side.toString()));
         }
     }
     model->location.municipality = StringOr(input, "dimos");
@@ -220,15 +220,15 @@ OpRegistration shareOp("OwnershipShare", [](const QJsonObject& input) {
 });
 
 OpRegistration usufructAgeOp("UsufructAge", [](const QJsonObject& input) {
-    return QJsonObject{{QStringLiteral("result"),
-                        sheets::UsufructAge(RequireString(input, "calcDate"),
-                                            RequireString(input, "birthDate"))}};
+    return QJsonObject{
+        {QStringLiteral("result"),
+         sheets::UsufructAge(RequireString(input, "calcDate"), RequireString(input, "birthDate"))}};
 });
 
 OpRegistration usufructFractionOp("UsufructFraction", [](const QJsonObject& input) {
-    return QJsonObject{{QStringLiteral("result"),
-                        sheets::UsufructFraction(RequireInteger(input, "kind"),
-                                                 RequireInteger(input, "age"))}};
+    return QJsonObject{
+        {QStringLiteral("result"),
+         sheets::UsufructFraction(RequireInteger(input, "kind"), RequireInteger(input, "age"))}};
 });
 
 }  // namespace
