@@ -4,6 +4,7 @@
 #include "app/TileLabel.h"
 #include "common/widgets/Messages.h"
 #include "data/WorkingFolder.h"
+#include "owners/ui/TfiNewCust.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -66,6 +67,11 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(pnMain, 1);
     setCentralWidget(central);
 
+    // The owner register tile: the owner form, shown modally and freed on return.
+    actions_[Tile::Owners] = [this] {
+        korvel::owners::TfiNewCust form(this);
+        form.exec();
+    };
     for (const auto& [tile, widgets] : tiles_) {
         refreshTile(tile);
     }
