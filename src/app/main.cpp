@@ -8,6 +8,7 @@
 #include "data/DataModules.h"
 #include "data/Installation.h"
 #include "data/WorkingFolder.h"
+#include "refdata/CoefficientFile.h"
 #include "updates/ui/IntroductoryNote.h"
 #include "updates/ui/StartupCheck.h"
 #include "updates/ui/TfiSettings.h"
@@ -38,6 +39,15 @@ int main(int argc, char** argv) {
     if (!problems.isEmpty()) {
         korvel::ui::ShowWarning(&fiAAMain, problems.join(u'\n'));
     }
+    // The TO/K coefficient file is read once for the whole run. Without it every TO and K
+    // lookup fails; the user is told why and start-up goes on.
+    QString coefficientError;
+    if (!korvel::refdata::LoadApplicationCoefficientFile(&coefficientError)) {
+        korvel::ui::ShowError(&fiAAMain, coefficientError);
+    }
+    struct CoefficientFileRelease {
+        ~CoefficientFileRelease() { korvel::refdata::UnloadApplicationCoefficientFile(); }
+    } releaseCoefficientFile;
 
     fiAAMain.setTileAction(TfiAAMain::Tile::NewVersion,
                            [&fiAAMain] { korvel::updates::ShowNewVersionWindow(&fiAAMain); });
