@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace korvel::refdata {
 namespace {
 
@@ -125,12 +127,11 @@ BlockTable::BlockTable(const QString& blocksTable, const QString& streetsTable)
     blockByKey_ = Prepare(*blocks_, select + QStringLiteral("WHERE F1 = ? AND F2 = ?"));
     for (int side = 1; side <= kSideCount; ++side) {
         blocksBySide_[static_cast<std::size_t>(side - 1)] = Prepare(
-            *blocks_, select + QStringLiteral("WHERE F1 = ? AND F%1 = ? AND (? = 0 OR F2 = ?) "
-                                              "ORDER BY F2")
-                                   .arg(kFirstRoadField + side - 1));
+            *blocks_,
+            select + QStringLiteral("WHERE F1 = ? AND F%1 = ?").arg(kFirstRoadField + side - 1));
     }
     streetByCode_ = Prepare(*streets_, QStringLiteral("SELECT F2 FROM %1 WHERE F1 = ? AND F3 = ? "
-                                                      "ORDER BY F2 LIMIT 1")
+                                                      "LIMIT 1")
                                            .arg(QLatin1String(schema::kStreetsTable)));
 }
 
@@ -188,14 +189,20 @@ std::vector<BlockListRow> BlockTable::ListBlocksOfStreet(int municipalityCode, i
         QSqlQuery& query = *blocksBySide_[static_cast<std::size_t>(side - 1)];
         query.bindValue(0, municipalityCode);
         query.bindValue(1, static_cast<int>(*storedRoad));
-        query.bindValue(2, onlyBlock);
-        query.bindValue(3, onlyBlock);
         Run(query);
         std::vector<BlockRecord> blocks;
         while (query.next()) {
-            blocks.push_back(ReadBlock(query));
+            BlockRecord block = ReadBlock(query);
+            if (onlyBlock == 0 || block.blockCode() == onlyBlock) {
+                blocks.push_back(block);
+            }
         }
         query.finish();
+        // The blocks of one side in block-code order, as the side's index lists them.
+        std::stable_sort(blocks.begin(), blocks.end(),
+                         [](const BlockRecord& a, const BlockRecord& b) {
+                             return a.blockCode() < b.blockCode();
+                         });
         for (const BlockRecord& block : blocks) {
             BlockListRow row;
             for (int offset = 0; offset < kSideCount; ++offset) {

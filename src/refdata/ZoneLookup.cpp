@@ -105,14 +105,12 @@ ZoneLookup::ZoneLookup(const QString& zonesTable, const QString& tsaoTable)
     zoneByName_ = Prepare(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
                                        QStringLiteral("WHERE DimCode = ? AND Zone = ?"));
     zoneByCode_ = Prepare(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
-                                       QStringLiteral("WHERE Code = ? ORDER BY DimCode, Zone "
-                                                      "LIMIT 1"));
+                                       QStringLiteral("WHERE Code = ? LIMIT 1"));
     const QString saoFrom = QStringLiteral(" FROM %1 ").arg(QLatin1String(schema::kTsaoTable));
     saoByName_ = Prepare(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
                                      QStringLiteral("WHERE DimCode = ? AND SAO = ?"));
     saoByCode_ = Prepare(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
-                                     QStringLiteral("WHERE Code = ? ORDER BY DimCode, SAO "
-                                                    "LIMIT 1"));
+                                     QStringLiteral("WHERE Code = ? LIMIT 1"));
 }
 
 ZoneLookup::~ZoneLookup() = default;
