@@ -82,7 +82,7 @@ bool TfiEidikoSo::eventFilter(QObject* watched, QEvent* event) {
     // The area field takes no blanks and no letters, Latin or Greek.
     if (watched == edSurfForSO_ && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && (text[0].isSpace() || text[0].isLetter())) {
+        if (!text.isEmpty() && text[0].isPrint() && (text[0].isSpace() || text[0].isLetter())) {
             return true;
         }
     }

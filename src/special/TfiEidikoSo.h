@@ -19,7 +19,7 @@ public:
     explicit TfiEidikoSo(const SpecialSoCase& specialCase, QWidget* parent = nullptr);
 
     // The outcome of the last "Αποδοχή".
-    const SpecialSoResult& result() const { return result_; }
+    const SpecialSoResult& outcome() const { return result_; }
     // The plot area as read when the area field was last left (0 when it is not a number).
     double surface() const { return surface_; }
 

@@ -237,7 +237,7 @@ void ChooseBlock(LocationPanel& panel) {
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }
-        const SqrResult& result = dialog.result();
+        const SqrResult& result = dialog.choice();
         state.blockCode = result.blockCode;
         state.block = result.block;
         state.ticks = result.selection.ticks;

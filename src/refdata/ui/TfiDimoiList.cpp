@@ -63,6 +63,13 @@ TfiDimoiList::TfiDimoiList(QSqlDatabase& areaTable, bool laterNames, QWidget* pa
     setCurrentRow(model_->rowCount() > 0 ? 0 : -1);
 }
 
+// The grid's parts still signal while the window is taken down; nothing of the list answers.
+TfiDimoiList::~TfiDimoiList() {
+    disconnect(sgDimoi_->horizontalHeader(), nullptr, this, nullptr);
+    disconnect(sgDimoi_->horizontalScrollBar(), nullptr, this, nullptr);
+    disconnect(sgDimoi_->selectionModel(), nullptr, this, nullptr);
+}
+
 void TfiDimoiList::buildWindow() {
     auto* searchGroup = new QGroupBox(
         QStringLiteral("Αναζητήστε τη γεωγραφική περιοχή που βρίσκεται το ακίνητο"), this);

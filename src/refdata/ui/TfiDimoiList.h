@@ -26,6 +26,7 @@ public:
     // Lists the areas of the open area table, with the later set's names when `laterNames`;
     // sizes the columns and sorts by municipality.
     TfiDimoiList(QSqlDatabase& areaTable, bool laterNames, QWidget* parent = nullptr);
+    ~TfiDimoiList() override;
 
     // The chosen area, read again from the area table, after the dialog closed with OK.
     const std::optional<AreaRecord>& chosenArea() const { return chosen_; }

@@ -116,7 +116,15 @@ TfiSqr::TfiSqr(const SqrRequest& request, const LocationTables& tables, QSqlData
     listBlocks();
 }
 
-TfiSqr::~TfiSqr() = default;
+// The grid and the fields still signal while the window is taken down; nothing of it answers.
+TfiSqr::~TfiSqr() {
+    disconnect(grSqr_->selectionModel(), nullptr, this, nullptr);
+    disconnect(edSQRTetraCode_, nullptr, this, nullptr);
+    disconnect(edSAO_, nullptr, this, nullptr);
+    for (QLineEdit* typed : {edTZ_, edSE_, edTSAO_, edSO_}) {
+        disconnect(typed, nullptr, this, nullptr);
+    }
+}
 
 void TfiSqr::setSpecialSaoProvider(SpecialSaoProvider provider) {
     specialSao_ = std::move(provider);
@@ -670,8 +678,8 @@ void TfiSqr::btEidikoSOClick() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    coefficients_.so = dialog.result().so;
-    worksheetSo_ = dialog.result().worksheetSo;
+    coefficients_.so = dialog.outcome().so;
+    worksheetSo_ = dialog.outcome().worksheetSo;
     edSO_->setText(FormatNumber(coefficients_.so, 2));
 }
 

@@ -66,7 +66,7 @@ public:
     // opens nothing.
     void setSpecialSaoProvider(SpecialSaoProvider provider);
 
-    const SqrResult& result() const { return result_; }
+    const SqrResult& choice() const { return result_; }
     const LocationCoefficients& coefficients() const { return coefficients_; }
     const FrontageSelection& selection() const { return selection_; }
     int currentBlockCode() const { return blockCode_; }
