@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -228,16 +228,37 @@ void TfiDimoiList::sizeColumns() {
     header->resizeSection(AreaListModel::kCodeColumn, kCodeColumnWidth);
     const QFontMetrics cellMetrics(AreaListModel::CellFont());
     const QFontMetrics headerMetrics(header->font());
+    // Fifteen thousand rows are too many to measure one by one: each text is first sized from the
+    // widths of its letters, and one text of each such size near the widest is measured exactly.
+    std::vector<int> letterWidths(0x10000, -1);
+    const auto estimate = [&](const QString& text) {
+        int width = 0;
+        for (const QChar letter : text) {
+            int& known = letterWidths[letter.unicode()];
+            if (known < 0) {
+                known = cellMetrics.horizontalAdvance(letter);
+            }
+            width += known;
+        }
+        return width;
+    };
     int total = 0;
     for (int column = 1; column < AreaListModel::kColumnCount; ++column) {
         int widest =
             headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString());
-        QSet<QString> measured;
+        QHash<int, int> rowOfEstimate;
+        int widestEstimate = 0;
         for (int row = 0; row < model_->rowCount(); ++row) {
-            const QString text = model_->cellText(row, column);
-            if (!measured.contains(text)) {
-                measured.insert(text);
-                widest = std::max(widest, cellMetrics.horizontalAdvance(text));
+            const int width = estimate(model_->cellText(row, column));
+            if (!rowOfEstimate.contains(width)) {
+                rowOfEstimate.insert(width, row);
+            }
+            widestEstimate = std::max(widestEstimate, width);
+        }
+        for (auto entry = rowOfEstimate.cbegin(); entry != rowOfEstimate.cend(); ++entry) {
+            if (entry.key() * 10 >= widestEstimate * 9) {
+                widest = std::max(
+                    widest, cellMetrics.horizontalAdvance(model_->cellText(entry.value(), column)));
             }
         }
         const int width = widest + kTextMargin + kColumnMargin;
