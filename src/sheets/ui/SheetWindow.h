@@ -1,0 +1,126 @@
+#pragma once
+
+#include "sheets/SheetModel.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QFormLayout;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace korvel::refdata {
+class LocationPanel;
+}
+
+namespace korvel::ui {
+class TEditFloat;
+class TEditInt;
+class TMaskEditDate;
+}  // namespace korvel::ui
+
+// The modal wizard window that every worksheet shares: the step pictures, one visible tab per
+// step, the owner and ownership step, the location step, the bottom panel with the results, the
+// calculation date and the buttons. It binds its widgets by object name to the worksheet's model:
+// a change of an entry runs the model's handler and the window shows what the model computed.
+namespace korvel::sheets {
+
+class SheetWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~SheetWindow() override;
+
+    SheetModel& model() { return *model_; }
+    const SheetModel& model() const { return *model_; }
+
+    int currentStep() const { return currentStep_; }
+    int stepCount() const { return model_->stepCount(); }
+    // Makes step n current (1..stepCount); nothing happens when it already is.
+    void StepTo(int n);
+    void Next() { StepTo(currentStep_ < stepCount() ? currentStep_ + 1 : currentStep_); }
+    void Previous() { StepTo(currentStep_ > 1 ? currentStep_ - 1 : currentStep_); }
+
+    // Save and save as, with their messages; false when nothing was written.
+    bool Save();
+    bool SaveAs();
+
+    // Shows the sheet held in the process-wide record as a reopened saved sheet: its entries,
+    // the location groups of its stored codes, every coefficient replayed under the current
+    // rules and the results recalculated.
+    void ShowStoredSheet();
+
+    // The worksheet's component of that name (the window's own, never a dialog's above it).
+    QWidget* component(const QString& name) const;
+
+protected:
+    SheetWindow(std::unique_ptr<SheetModel> model, QWidget* parent);
+
+    // Builds the whole window; the sheet adds its calculation steps and its bottom-panel fields.
+    void buildWindow();
+    virtual void buildCalculationStep(int step, QVBoxLayout* page) = 0;
+    virtual void buildBottomFields(QVBoxLayout* column) { (void)column; }
+    // Panels other than the coefficients' that the model shows and hides ("pnProsopsi4" ...).
+    virtual QStringList modelPanels() const { return {}; }
+
+    // Helpers for the sheets' steps: a number field, a text field, a combo box, a coefficient
+    // panel ("pnSynt" + n with "edSynt" + n) of fixed width so that rows stay aligned when it
+    // hides, and a heading group of one official letter.
+    ui::TEditFloat* numberEntry(const QString& name, int decimals, int width = 110);
+    QLineEdit* textEntry(const QString& name, int width = 110);
+    ui::TMaskEditDate* dateEntry(const QString& name);
+    QComboBox* choiceEntry(const QString& name, const QStringList& items);
+    QWidget* coefficientPanel(int n, const QString& caption = QStringLiteral("Συντελεστής :"));
+    QGroupBox* headingGroup(const QString& title);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildStepPictures();
+    QWidget* buildOwnerStep();
+    QWidget* buildLocationStep();
+    QWidget* buildBottomPanel();
+    QLineEdit* ownerField(const QString& name, int maxLength);
+    void bindComponents();
+    void watchKeys(QWidget* entry);
+
+    // Entries to the model: the field left, the box clicked, the list entry chosen.
+    void commitEntry(QWidget* entry);
+    void flagClicked(const QString& name, bool ticked);
+    void choiceMade(const QString& name, int position);
+    // The model to the widgets.
+    void showModel();
+    void showField(QWidget* widget);
+
+    // Owner step.
+    void findOwner();
+    void newOwner();
+    void editOwner();
+    void clearOwner();
+    void takeOwnerFromFields();
+    void markDescription(bool missing);
+
+    // Location step: the panel's result into the model, and back on reopening.
+    void takeLocation();
+    void showLocationGroups();
+
+    bool refuseWithoutDescription(const QString& message);
+    bool store(bool asNew);
+
+    std::unique_ptr<SheetModel> model_;
+    int currentStep_ = 1;
+    int previousStep_ = 1;
+    QTabWidget* pages_ = nullptr;
+    refdata::LocationPanel* location_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    ui::TMaskEditDate* calcDate_ = nullptr;
+    bool showing_ = false;
+};
+
+}  // namespace korvel::sheets
