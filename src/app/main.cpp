@@ -9,6 +9,7 @@
 #include "data/Installation.h"
 #include "data/WorkingFolder.h"
 #include "refdata/CoefficientFile.h"
+#include "sheets/ui/SheetWindows.h"
 #include "updates/ui/IntroductoryNote.h"
 #include "updates/ui/StartupCheck.h"
 #include "updates/ui/TfiSettings.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         ~CoefficientFileRelease() { korvel::refdata::UnloadApplicationCoefficientFile(); }
     } releaseCoefficientFile;
 
+    fiAAMain.setTileAction(TfiAAMain::Tile::Entos1,
+                           [&fiAAMain] { korvel::sheets::OpenNewSheet(1, &fiAAMain); });
     fiAAMain.setTileAction(TfiAAMain::Tile::NewVersion,
                            [&fiAAMain] { korvel::updates::ShowNewVersionWindow(&fiAAMain); });
     fiAAMain.setTileAction(TfiAAMain::Tile::Settings,
