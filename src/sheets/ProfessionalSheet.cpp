@@ -41,28 +41,32 @@ double PremisesAreaCoefficient(double area) {
     return 0.80;
 }
 
-ProfessionalSheet::ProfessionalSheet() : SheetModel(2, 17) {
+ProfessionalSheet::ProfessionalSheet()
+    : BuildingSheet(2, 17,
+                    {.thickWalls = 6,
+                     .age = 8,
+                     .specialStatus = 9,
+                     .repair = 10,
+                     .completion = 11,
+                     .construction = 12,
+                     .roof = 13,
+                     .coOwnership = 17},
+                    CompletionRule::PremisesTable) {
     const std::pair<const char*, bool*> flags[] = {
         {"rgProsopsi1", &rgProsopsi1},           {"rgProsopsi2", &rgProsopsi2},
         {"rgProsopsi3", &rgProsopsi3},           {"rgProsopsi4", &rgProsopsi4},
         {"rgProsopsi5", &rgProsopsi5},           {"rgProsopsi6", &rgProsopsi6},
         {"cbProsopsi7", &cbProsopsi7},           {"rgOrofiKato", &rgOrofiKato},
         {"rgOrofiPano", &rgOrofiPano},           {"cbEisodos", &cbEisodos},
-        {"cbMiktiEpifaneia", &cbMiktiEpifaneia}, {"cbBigWalls", &cbBigWalls},
-        {"rgKataskevi1", &rgKataskevi1},         {"rgKataskevi2", &rgKataskevi2},
-        {"rgKataskevi3", &rgKataskevi3},         {"cbLamarina", &cbLamarina},
-        {"cbExoplismos1", &cbExoplismos1},       {"cbExoplismos2", &cbExoplismos2},
-        {"cbExoplismos3", &cbExoplismos3},       {"cbSinidioktisia", &cbSinidioktisia}};
+        {"cbMiktiEpifaneia", &cbMiktiEpifaneia}, {"cbExoplismos1", &cbExoplismos1},
+        {"cbExoplismos2", &cbExoplismos2},       {"cbExoplismos3", &cbExoplismos3}};
     for (const auto& [name, flag] : flags) {
         bind(QString::fromLatin1(name), flag);
     }
     const std::pair<const char*, NumberField*> numbers[] = {
         {"edMikosPros", &edMikosPros},
-        {"edEpifaneia", &edEpifaneia},
         {"edPatari", &edPatari},
         {"edEpifMezoneta", &edEpifMezoneta},
-        {"edPalaiotita", &edPalaiotita},
-        {"edDapani", &edDapani},
         {"edEpifBX", &edEpifBX},
         {"edEpifOiko", &edEpifOiko},
         {"edEpifTotalKtismata", &edEpifTotalKtismata}};
@@ -70,15 +74,10 @@ ProfessionalSheet::ProfessionalSheet() : SheetModel(2, 17) {
         bind(QString::fromLatin1(name), number);
     }
     bind(QStringLiteral("edOrofos"), &edOrofos);
-    bind(QStringLiteral("edAdeiaDate"), &edAdeiaDate);
-    bind(QStringLiteral("cbEidikes"), &cbEidikes);
-    bind(QStringLiteral("cbApoperatosi"), &cbApoperatosi);
     bindRadioGroup({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"),
                     QStringLiteral("rgProsopsi3"), QStringLiteral("rgProsopsi4"),
                     QStringLiteral("rgProsopsi5"), QStringLiteral("rgProsopsi6")});
     bindRadioGroup({QStringLiteral("rgOrofiKato"), QStringLiteral("rgOrofiPano")});
-    bindRadioGroup({QStringLiteral("rgKataskevi1"), QStringLiteral("rgKataskevi2"),
-                    QStringLiteral("rgKataskevi3")});
 
     on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"), QStringLiteral("rgProsopsi3"),
         QStringLiteral("rgProsopsi4"), QStringLiteral("rgProsopsi5"),
@@ -88,23 +87,13 @@ ProfessionalSheet::ProfessionalSheet() : SheetModel(2, 17) {
     on({QStringLiteral("edOrofos"), QStringLiteral("rgOrofiKato"), QStringLiteral("rgOrofiPano")},
        [this] { deriveFloor(); });
     on({QStringLiteral("cbEisodos")}, [this] { deriveEntrance(); });
-    on({QStringLiteral("cbBigWalls")}, [this] { deriveThickWalls(); });
     on({QStringLiteral("edEpifaneia"), QStringLiteral("cbMiktiEpifaneia"),
         QStringLiteral("edMikosPros"), QStringLiteral("edPatari")},
        [this] { deriveArea(); });
     on({QStringLiteral("edEpifMezoneta")}, [this] { deriveFunctionalUnitArea(); });
-    on({QStringLiteral("edAdeiaDate")}, [this] { deriveAge(); });
-    on({QStringLiteral("cbEidikes")}, [this] { deriveSpecialStatus(); });
-    on({QStringLiteral("edDapani")}, [this] { deriveRepair(); });
-    on({QStringLiteral("cbApoperatosi")}, [this] { deriveCompletion(); });
-    on({QStringLiteral("rgKataskevi1"), QStringLiteral("rgKataskevi2"),
-        QStringLiteral("rgKataskevi3")},
-       [this] { deriveConstruction(); });
-    on({QStringLiteral("cbLamarina")}, [this] { deriveRoof(); });
     on({QStringLiteral("cbExoplismos1")}, [this] { deriveHeating(); });
     on({QStringLiteral("cbExoplismos2")}, [this] { deriveLift(); });
     on({QStringLiteral("cbExoplismos3")}, [this] { deriveEscalators(); });
-    on({QStringLiteral("cbSinidioktisia")}, [this] { deriveCoOwnership(); });
     on({QStringLiteral("edEpifBX"), QStringLiteral("edEpifOiko"),
         QStringLiteral("edEpifTotalKtismata")},
        [] {});
@@ -145,11 +134,7 @@ void ProfessionalSheet::deriveFrontage() {
 }
 
 void ProfessionalSheet::deriveNarrowRoad() {
-    if (cbProsopsi7) {
-        coefficient(2).apply(0.80);
-    } else {
-        coefficient(2).dropOut();
-    }
+    coefficient(2).applyIf(cbProsopsi7, 0.80);
 }
 
 void ProfessionalSheet::deriveFloor() {
@@ -174,11 +159,7 @@ void ProfessionalSheet::deriveFloor() {
             floorCoefficient = PremisesUpperFloorCoefficient(se, *floor);
         }
     }
-    if (floorCoefficient > 0.0) {
-        coefficient(3).apply(floorCoefficient);
-    } else {
-        coefficient(3).dropOut();
-    }
+    coefficient(3).applyIf(floorCoefficient > 0.0, floorCoefficient);
     setShown(QStringLiteral("pnEisodos"), basementOrGround);
     if (basementOrGround) {
         deriveEntrance();
@@ -193,11 +174,7 @@ void ProfessionalSheet::deriveFloor() {
 }
 
 void ProfessionalSheet::deriveEntrance() {
-    if (cbEisodos) {
-        coefficient(4).apply(0.80);
-    } else {
-        coefficient(4).dropOut();
-    }
+    coefficient(4).applyIf(cbEisodos, 0.80);
 }
 
 double ProfessionalSheet::grossArea() const {
@@ -220,20 +197,8 @@ double ProfessionalSheet::areaUsed() const {
 }
 
 void ProfessionalSheet::deriveArea() {
-    if (edEpifaneia.value() > 0.0) {
-        coefficient(5).apply(areaUsed());
-    } else {
-        coefficient(5).dropOut();
-    }
+    coefficient(5).applyIf(edEpifaneia.value() > 0.0, areaUsed());
     deriveAreaCoefficient();
-}
-
-void ProfessionalSheet::deriveThickWalls() {
-    if (cbBigWalls) {
-        coefficient(6).apply(0.90);
-    } else {
-        coefficient(6).dropOut();
-    }
 }
 
 void ProfessionalSheet::deriveFunctionalUnitArea() {
@@ -253,10 +218,8 @@ void ProfessionalSheet::deriveAreaCoefficient() {
 }
 
 void ProfessionalSheet::deriveAge() {
-    const int years = permitAge(edAdeiaDate);
-    edPalaiotita.set(years);
+    const int years = enterPermitAge();
     if (years < 1) {
-        coefficient(8).dropOut();
         return;
     }
     const QString text = edOrofos.trimmed();
@@ -273,62 +236,16 @@ void ProfessionalSheet::deriveAge() {
     }
 }
 
-void ProfessionalSheet::deriveSpecialStatus() {
-    if (cbEidikes == 1) {
-        coefficient(9).apply(0.80);
-    } else if (cbEidikes == 2) {
-        coefficient(9).apply(0.75);
-    } else {
-        coefficient(9).dropOut();
-    }
-}
-
-void ProfessionalSheet::deriveRepair() {
-    if (edDapani.value() > 0.0) {
-        coefficient(10).shown = true;
-        computeSheetValue();
-    } else {
-        coefficient(10).dropOut();
-    }
-}
-
-void ProfessionalSheet::deriveCompletion() {
-    if (cbApoperatosi == 0) {
-        coefficient(11).apply(1.00);
-        return;
-    }
-    const double unfinished = UnfinishedBuildingCoefficient(CompletionTable::Premises,
-                                                            cbApoperatosi, working.tsao.value());
-    if (unfinished > 0.0) {
-        coefficient(11).apply(unfinished);
-    }
-}
-
-void ProfessionalSheet::deriveConstruction() {
-    const int choice = rgKataskevi1 ? 1 : (rgKataskevi2 ? 2 : (rgKataskevi3 ? 3 : 0));
-    if (choice > 0) {
-        coefficient(12).apply(ConstructionCoefficient(choice));
-    }
-}
-
-void ProfessionalSheet::deriveRoof() {
-    cbLamarina ? coefficient(13).apply(0.80) : coefficient(13).dropOut();
-}
-
 void ProfessionalSheet::deriveHeating() {
-    cbExoplismos1 ? coefficient(14).apply(0.95) : coefficient(14).dropOut();
+    coefficient(14).applyIf(cbExoplismos1, 0.95);
 }
 
 void ProfessionalSheet::deriveLift() {
-    cbExoplismos2 ? coefficient(15).apply(0.90) : coefficient(15).dropOut();
+    coefficient(15).applyIf(cbExoplismos2, 0.90);
 }
 
 void ProfessionalSheet::deriveEscalators() {
-    cbExoplismos3 ? coefficient(16).apply(1.10) : coefficient(16).dropOut();
-}
-
-void ProfessionalSheet::deriveCoOwnership() {
-    cbSinidioktisia ? coefficient(17).apply(0.90) : coefficient(17).dropOut();
+    coefficient(16).applyIf(cbExoplismos3, 1.10);
 }
 
 void ProfessionalSheet::replayCoefficients() {
@@ -350,17 +267,6 @@ void ProfessionalSheet::replayCoefficients() {
     deriveEscalators();
     deriveCoOwnership();
     deriveUsufruct();
-}
-
-double ProfessionalSheet::computeSheetValue() {
-    double value = working.zonePrice.value();
-    for (int n = 1; n <= 17; ++n) {
-        if (n != 10 && coefficient(n).value() > 0.0) {
-            value *= coefficient(n).value();
-        }
-    }
-    value = ApplyRepairCost(value, edDapani.value(), coefficient(10));
-    return value > 1.0 ? value : 0.0;
 }
 
 tax::EnfiaInput ProfessionalSheet::prepareEnfiaInput() const {

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "sheets/SheetModel.h"
+#include "sheets/BuildingSheet.h"
 
 // Worksheet 2, professional premises (shops, offices): the zone price times the coefficients of
 // frontage, floor and entrance, area with the depth criterion and the mezzanine, age by floor,
 // special conditions, repair, completion, construction, equipment and co-ownership.
 namespace korvel::sheets {
 
-class ProfessionalSheet : public SheetModel {
+class ProfessionalSheet : public BuildingSheet {
 public:
     ProfessionalSheet();
 
     QString caption() const override;
     int stepCount() const override { return 5; }
     void replayCoefficients() override;
-    double computeSheetValue() override;
     tax::EnfiaInput prepareEnfiaInput() const override;
 
     // Β. Frontage (edSynt1) and the narrow road (edSynt2).
@@ -24,28 +23,21 @@ public:
     void deriveFloor();
     void deriveEntrance();
     // Δ./Ε. Area used after the depth criterion and the mezzanine (edSynt5); thick walls
-    // (edSynt6).
+    // (edSynt6, deriveThickWalls).
     void deriveArea();
-    void deriveThickWalls();
     // ΣΤ. Area coefficient (edSynt7).
     void deriveFunctionalUnitArea();
     void deriveAreaCoefficient();
     // Ζ. Age (edSynt8) by floor.
-    void deriveAge();
-    // Η. Special conditions (edSynt9) and repair (edSynt10).
-    void deriveSpecialStatus();
-    void deriveRepair();
-    // Θ. Completion (edSynt11).
-    void deriveCompletion();
-    // Ι. Construction (edSynt12), roof (edSynt13).
-    void deriveConstruction();
-    void deriveRoof();
+    void deriveAge() override;
+    // Η. Special conditions (edSynt9, deriveSpecialStatus) and repair (edSynt10, deriveRepair).
+    // Θ. Completion (edSynt11, deriveCompletion) by the premises table.
+    // Ι. Construction (edSynt12, deriveConstruction), roof (edSynt13, deriveRoof).
     // ΙΑ. No central heating (edSynt14), no lift (edSynt15), escalators (edSynt16).
     void deriveHeating();
     void deriveLift();
     void deriveEscalators();
-    // ΙΒ. Co-ownership (edSynt17).
-    void deriveCoOwnership();
+    // ΙΒ. Co-ownership (edSynt17, deriveCoOwnership).
 
     // The area used before the area coefficient: the entered area (× 0,9 with common spaces),
     // beyond the depth limit at half on the ground floor, plus 0,3 of the mezzanine.
@@ -64,25 +56,13 @@ public:
     bool rgOrofiPano = false;
     bool cbEisodos = false;
     bool cbMiktiEpifaneia = false;
-    bool cbBigWalls = false;
-    bool rgKataskevi1 = false;
-    bool rgKataskevi2 = false;
-    bool rgKataskevi3 = false;
-    bool cbLamarina = false;
     bool cbExoplismos1 = false;
     bool cbExoplismos2 = false;
     bool cbExoplismos3 = false;
-    bool cbSinidioktisia = false;
     QString edOrofos;
     NumberField edMikosPros{3};
-    NumberField edEpifaneia{3};
     NumberField edPatari{3};
     NumberField edEpifMezoneta{3};
-    QString edAdeiaDate;  // "YYYY/MM/DD"
-    NumberField edPalaiotita{0, NumberField::Kind::Whole};
-    int cbEidikes = 0;
-    NumberField edDapani{3};
-    int cbApoperatosi = 0;
     NumberField edEpifBX{3};
     NumberField edEpifOiko{3};
     NumberField edEpifTotalKtismata{3};

@@ -46,57 +46,43 @@ double ResidenceAreaCoefficient(double area) {
     return 1.30;
 }
 
-ResidenceSheet::ResidenceSheet() : SheetModel(1, 15) {
+ResidenceSheet::ResidenceSheet()
+    : BuildingSheet(1, 15,
+                    {.thickWalls = 5,
+                     .age = 7,
+                     .specialStatus = 8,
+                     .repair = 9,
+                     .completion = 10,
+                     .construction = 11,
+                     .roof = 12,
+                     .coOwnership = 15},
+                    CompletionRule::ResidenceTable) {
     bind(QStringLiteral("rgProsopsi1"), &rgProsopsi1);
     bind(QStringLiteral("rgProsopsi2"), &rgProsopsi2);
     bind(QStringLiteral("rgProsopsi3"), &rgProsopsi3);
     bind(QStringLiteral("cbProsopsi4"), &cbProsopsi4);
     bind(QStringLiteral("cbMiktiEpifaneia"), &cbMiktiEpifaneia);
-    bind(QStringLiteral("cbBigWalls"), &cbBigWalls);
-    bind(QStringLiteral("rgKataskevi1"), &rgKataskevi1);
-    bind(QStringLiteral("rgKataskevi2"), &rgKataskevi2);
-    bind(QStringLiteral("rgKataskevi3"), &rgKataskevi3);
-    bind(QStringLiteral("cbLamarina"), &cbLamarina);
     bind(QStringLiteral("cbExoplismos1"), &cbExoplismos1);
     bind(QStringLiteral("cbExoplismos2"), &cbExoplismos2);
-    bind(QStringLiteral("cbSinidioktisia"), &cbSinidioktisia);
     bind(QStringLiteral("cbMonokatoikia"), &cbMonokatoikia);
     bind(QStringLiteral("edOrofos"), &edOrofos);
-    bind(QStringLiteral("edEpifaneia"), &edEpifaneia);
     bind(QStringLiteral("edEpifMezoneta"), &edEpifMezoneta);
-    bind(QStringLiteral("edAdeiaDate"), &edAdeiaDate);
-    bind(QStringLiteral("edPalaiotita"), &edPalaiotita);
-    bind(QStringLiteral("cbEidikes"), &cbEidikes);
-    bind(QStringLiteral("edDapani"), &edDapani);
-    bind(QStringLiteral("cbApoperatosi"), &cbApoperatosi);
     bind(QStringLiteral("edEpifBX"), &edEpifBX);
     bind(QStringLiteral("edEpifOiko"), &edEpifOiko);
     bind(QStringLiteral("edEpifTotalKtismata"), &edEpifTotalKtismata);
     bindRadioGroup({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"),
                     QStringLiteral("rgProsopsi3")});
-    bindRadioGroup({QStringLiteral("rgKataskevi1"), QStringLiteral("rgKataskevi2"),
-                    QStringLiteral("rgKataskevi3")});
 
     on({QStringLiteral("rgProsopsi1"), QStringLiteral("rgProsopsi2"),
         QStringLiteral("rgProsopsi3")},
        [this] { deriveFrontage(); });
     on({QStringLiteral("cbProsopsi4")}, [this] { deriveNarrowRoad(); });
     on({QStringLiteral("edOrofos")}, [this] { deriveFloor(); });
-    on({QStringLiteral("cbBigWalls")}, [this] { deriveThickWalls(); });
     on({QStringLiteral("edEpifaneia"), QStringLiteral("cbMiktiEpifaneia")},
        [this] { deriveArea(); });
     on({QStringLiteral("edEpifMezoneta")}, [this] { deriveFunctionalUnitArea(); });
-    on({QStringLiteral("edAdeiaDate")}, [this] { deriveAge(); });
-    on({QStringLiteral("cbEidikes")}, [this] { deriveSpecialStatus(); });
-    on({QStringLiteral("edDapani")}, [this] { deriveRepair(); });
-    on({QStringLiteral("cbApoperatosi")}, [this] { deriveCompletion(); });
-    on({QStringLiteral("rgKataskevi1"), QStringLiteral("rgKataskevi2"),
-        QStringLiteral("rgKataskevi3")},
-       [this] { deriveConstruction(); });
-    on({QStringLiteral("cbLamarina")}, [this] { deriveRoof(); });
     on({QStringLiteral("cbExoplismos1")}, [this] { deriveHeating(); });
     on({QStringLiteral("cbExoplismos2")}, [this] { deriveLift(); });
-    on({QStringLiteral("cbSinidioktisia")}, [this] { deriveCoOwnership(); });
     // The ENFIA-only fields change nothing but the tax.
     on({QStringLiteral("edEpifBX"), QStringLiteral("edEpifOiko"),
         QStringLiteral("edEpifTotalKtismata"), QStringLiteral("cbMonokatoikia")},
@@ -114,22 +100,14 @@ void ResidenceSheet::deriveFrontage() {
         deriveNarrowRoad();
         return;
     }
-    if (rgProsopsi3) {
-        coefficient(1).apply(0.80);
-    } else {
-        coefficient(1).dropOut();
-    }
+    coefficient(1).applyIf(rgProsopsi3, 0.80);
     setShown(QStringLiteral("pnProsopsi4"), false);
     cbProsopsi4 = false;
     coefficient(2).dropOut();
 }
 
 void ResidenceSheet::deriveNarrowRoad() {
-    if (cbProsopsi4) {
-        coefficient(2).apply(0.80);
-    } else {
-        coefficient(2).dropOut();
-    }
+    coefficient(2).applyIf(cbProsopsi4, 0.80);
 }
 
 void ResidenceSheet::deriveFloor() {
@@ -137,11 +115,7 @@ void ResidenceSheet::deriveFloor() {
     const std::optional<int> floor = ParseInteger(text);
     const double coefficientValue =
         text.isEmpty() || !floor ? 0.0 : ResidenceFloorCoefficient(working.se.value(), *floor);
-    if (coefficientValue > 0.0) {
-        coefficient(3).apply(coefficientValue);
-    } else {
-        coefficient(3).dropOut();
-    }
+    coefficient(3).applyIf(coefficientValue > 0.0, coefficientValue);
 }
 
 double ResidenceSheet::areaUsed() const {
@@ -149,20 +123,8 @@ double ResidenceSheet::areaUsed() const {
 }
 
 void ResidenceSheet::deriveArea() {
-    if (edEpifaneia.value() > 0.0) {
-        coefficient(4).apply(areaUsed());
-    } else {
-        coefficient(4).dropOut();
-    }
+    coefficient(4).applyIf(edEpifaneia.value() > 0.0, areaUsed());
     deriveAreaCoefficient();
-}
-
-void ResidenceSheet::deriveThickWalls() {
-    if (cbBigWalls) {
-        coefficient(5).apply(0.90);
-    } else {
-        coefficient(5).dropOut();
-    }
 }
 
 void ResidenceSheet::deriveFunctionalUnitArea() {
@@ -182,84 +144,18 @@ void ResidenceSheet::deriveAreaCoefficient() {
 }
 
 void ResidenceSheet::deriveAge() {
-    const int years = permitAge(edAdeiaDate);
-    edPalaiotita.set(years);
-    if (years < 1) {
-        coefficient(7).dropOut();
-    } else {
+    const int years = enterPermitAge();
+    if (years >= 1) {
         coefficient(7).apply(ResidenceAgeCoefficient(years));
     }
 }
 
-void ResidenceSheet::deriveSpecialStatus() {
-    if (cbEidikes == 1) {
-        coefficient(8).apply(0.80);
-    } else if (cbEidikes == 2) {
-        coefficient(8).apply(0.75);
-    } else {
-        coefficient(8).dropOut();
-    }
-}
-
-void ResidenceSheet::deriveRepair() {
-    if (edDapani.value() > 0.0) {
-        coefficient(9).shown = true;
-        computeSheetValue();
-    } else {
-        coefficient(9).dropOut();
-    }
-}
-
-void ResidenceSheet::deriveCompletion() {
-    if (cbApoperatosi == 0) {
-        coefficient(10).apply(1.00);
-        return;
-    }
-    const double unfinished = UnfinishedBuildingCoefficient(CompletionTable::Residence,
-                                                            cbApoperatosi, working.tsao.value());
-    // Without a Τ.ΣΑΟ the coefficient keeps its previous value.
-    if (unfinished > 0.0) {
-        coefficient(10).apply(unfinished);
-    }
-}
-
-void ResidenceSheet::deriveConstruction() {
-    const int choice = rgKataskevi1 ? 1 : (rgKataskevi2 ? 2 : (rgKataskevi3 ? 3 : 0));
-    if (choice > 0) {
-        coefficient(11).apply(ConstructionCoefficient(choice));
-    }
-}
-
-void ResidenceSheet::deriveRoof() {
-    if (cbLamarina) {
-        coefficient(12).apply(0.80);
-    } else {
-        coefficient(12).dropOut();
-    }
-}
-
 void ResidenceSheet::deriveHeating() {
-    if (cbExoplismos1) {
-        coefficient(13).apply(0.95);
-    } else {
-        coefficient(13).dropOut();
-    }
+    coefficient(13).applyIf(cbExoplismos1, 0.95);
 }
 
 void ResidenceSheet::deriveLift() {
-    if (cbExoplismos2) {
-        coefficient(14).apply(0.90);
-    } else {
-        coefficient(14).dropOut();
-    }
-}
-
-void ResidenceSheet::deriveCoOwnership() {
-    if (cbSinidioktisia) {
-        coefficient(15).apply(0.90);
-    } else {
-        coefficient(15).dropOut();
-    }
+    coefficient(14).applyIf(cbExoplismos2, 0.90);
 }
 
 void ResidenceSheet::replayCoefficients() {
@@ -280,17 +176,6 @@ void ResidenceSheet::replayCoefficients() {
     deriveLift();
     deriveCoOwnership();
     deriveUsufruct();
-}
-
-double ResidenceSheet::computeSheetValue() {
-    double value = working.zonePrice.value();
-    for (int n = 1; n <= 15; ++n) {
-        if (n != 9 && coefficient(n).value() > 0.0) {
-            value *= coefficient(n).value();
-        }
-    }
-    value = ApplyRepairCost(value, edDapani.value(), coefficient(9));
-    return value > 1.0 ? value : 0.0;
 }
 
 tax::EnfiaInput ResidenceSheet::prepareEnfiaInput() const {

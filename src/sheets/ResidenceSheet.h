@@ -1,19 +1,18 @@
 #pragma once
 
-#include "sheets/SheetModel.h"
+#include "sheets/BuildingSheet.h"
 
 // Worksheet 1, residence or apartment: the zone price times the coefficients of frontage, floor,
 // area, age, special status, repair, completion, construction, equipment and co-ownership.
 namespace korvel::sheets {
 
-class ResidenceSheet : public SheetModel {
+class ResidenceSheet : public BuildingSheet {
 public:
     ResidenceSheet();
 
     QString caption() const override;
     int stepCount() const override { return 5; }
     void replayCoefficients() override;
-    double computeSheetValue() override;
     tax::EnfiaInput prepareEnfiaInput() const override;
 
     // Β. Frontage (edSynt1) and the narrow road (edSynt2).
@@ -21,28 +20,21 @@ public:
     void deriveNarrowRoad();
     // Γ. Floor (edSynt3) by the ΣΕ band.
     void deriveFloor();
-    // Δ. Area used (edSynt4) and thick walls (edSynt5).
+    // Δ. Area used (edSynt4) and thick walls (edSynt5, deriveThickWalls).
     void deriveArea();
-    void deriveThickWalls();
     // Ε. Area coefficient (edSynt6), after a functional-unit area smaller than the area used is
     // cleared.
     void deriveFunctionalUnitArea();
     void deriveAreaCoefficient();
     // ΣΤ. Age (edSynt7) from the permit date.
-    void deriveAge();
-    // Ζ. Special status (edSynt8) and repair (edSynt9).
-    void deriveSpecialStatus();
-    void deriveRepair();
-    // Η. Completion (edSynt10).
-    void deriveCompletion();
-    // Θ. Construction (edSynt11) and roof (edSynt12).
-    void deriveConstruction();
-    void deriveRoof();
+    void deriveAge() override;
+    // Ζ. Special status (edSynt8, deriveSpecialStatus) and repair (edSynt9, deriveRepair).
+    // Η. Completion (edSynt10, deriveCompletion) by the residence table.
+    // Θ. Construction (edSynt11, deriveConstruction) and roof (edSynt12, deriveRoof).
     // Ι. No central heating (edSynt13), above the second floor without lift (edSynt14).
     void deriveHeating();
     void deriveLift();
-    // ΙΑ. Co-ownership (edSynt15).
-    void deriveCoOwnership();
+    // ΙΑ. Co-ownership (edSynt15, deriveCoOwnership).
 
     // The area used: the entered area, × 0,9 when it includes common spaces.
     double areaUsed() const;
@@ -52,23 +44,11 @@ public:
     bool rgProsopsi3 = false;
     bool cbProsopsi4 = false;
     bool cbMiktiEpifaneia = false;
-    bool cbBigWalls = false;
-    bool rgKataskevi1 = false;
-    bool rgKataskevi2 = false;
-    bool rgKataskevi3 = false;
-    bool cbLamarina = false;
     bool cbExoplismos1 = false;
     bool cbExoplismos2 = false;
-    bool cbSinidioktisia = false;
     bool cbMonokatoikia = false;
     QString edOrofos;
-    NumberField edEpifaneia{3};
     NumberField edEpifMezoneta{3};
-    QString edAdeiaDate;  // "YYYY/MM/DD"
-    NumberField edPalaiotita{0, NumberField::Kind::Whole};
-    int cbEidikes = 0;
-    NumberField edDapani{3};
-    int cbApoperatosi = 0;
     NumberField edEpifBX{3};
     NumberField edEpifOiko{3};
     NumberField edEpifTotalKtismata{3};

@@ -54,6 +54,15 @@ struct Coefficient {
         field.clear();
         shown = false;
     }
+    // A coefficient governed by a yes/no answer: applies with `value` when `applies`, drops out
+    // otherwise.
+    void applyIf(bool applies, double value) {
+        if (applies) {
+            apply(value);
+        } else {
+            dropOut();
+        }
+    }
 };
 
 }  // namespace korvel::sheets
