@@ -1,6 +1,7 @@
 #include "refdata/BlockData.h"
 
 #include "refdata/NameEncoding.h"
+#include "refdata/ReferenceQuery.h"
 #include "refdata/ReferenceSchema.h"
 #include "refdata/ReferenceSets.h"
 #include "refdata/ZoneLookup.h"
@@ -36,24 +37,6 @@ QString BlockColumns() {
         columns << QStringLiteral("F%1").arg(field);
     }
     return columns.join(QStringLiteral(", "));
-}
-
-std::unique_ptr<QSqlQuery> Prepare(data::SqlConnection& connection, const QString& statement) {
-    auto query = std::make_unique<QSqlQuery>(connection.database());
-    query->setForwardOnly(true);
-    if (!query->prepare(statement)) {
-        throw ReferenceDataError(QStringLiteral("Ο πίνακας αναφοράς %1 δεν έχει την αναμενόμενη "
-                                                "μορφή: %2")
-                                     .arg(connection.filePath(), query->lastError().text()));
-    }
-    return query;
-}
-
-void Run(QSqlQuery& query) {
-    if (!query.exec()) {
-        throw ReferenceDataError(
-            QStringLiteral("Σφάλμα ανάγνωσης πίνακα αναφοράς: %1").arg(query.lastError().text()));
-    }
 }
 
 BlockRecord ReadBlock(const QSqlQuery& query) {
@@ -124,15 +107,17 @@ BlockTable::BlockTable(const QString& blocksTable, const QString& streetsTable)
     : blocks_(OpenReferenceSetTable(blocksTable)), streets_(OpenReferenceSetTable(streetsTable)) {
     const QString select = QStringLiteral("SELECT ") + BlockColumns() +
                            QStringLiteral(" FROM %1 ").arg(QLatin1String(schema::kBlocksTable));
-    blockByKey_ = Prepare(*blocks_, select + QStringLiteral("WHERE F1 = ? AND F2 = ?"));
+    blockByKey_ =
+        PrepareReferenceQuery(*blocks_, select + QStringLiteral("WHERE F1 = ? AND F2 = ?"));
     for (int side = 1; side <= kSideCount; ++side) {
-        blocksBySide_[static_cast<std::size_t>(side - 1)] = Prepare(
+        blocksBySide_[static_cast<std::size_t>(side - 1)] = PrepareReferenceQuery(
             *blocks_,
             select + QStringLiteral("WHERE F1 = ? AND F%1 = ?").arg(kFirstRoadField + side - 1));
     }
-    streetByCode_ = Prepare(*streets_, QStringLiteral("SELECT F2 FROM %1 WHERE F1 = ? AND F3 = ? "
-                                                      "LIMIT 1")
-                                           .arg(QLatin1String(schema::kStreetsTable)));
+    streetByCode_ =
+        PrepareReferenceQuery(*streets_, QStringLiteral("SELECT F2 FROM %1 WHERE F1 = ? AND F3 = ? "
+                                                        "LIMIT 1")
+                                             .arg(QLatin1String(schema::kStreetsTable)));
 }
 
 BlockTable::~BlockTable() = default;
@@ -144,7 +129,7 @@ std::optional<BlockRecord> BlockTable::LoadBlock(long long municipalityCode,
     }
     blockByKey_->bindValue(0, static_cast<int>(municipalityCode));
     blockByKey_->bindValue(1, static_cast<int>(blockCode));
-    Run(*blockByKey_);
+    RunReferenceQuery(*blockByKey_);
     std::optional<BlockRecord> found;
     if (blockByKey_->next()) {
         found = ReadBlock(*blockByKey_);
@@ -159,7 +144,7 @@ QString BlockTable::StreetName(int municipalityCode, int roadCode) const {
     }
     streetByCode_->bindValue(0, municipalityCode);
     streetByCode_->bindValue(1, roadCode);
-    Run(*streetByCode_);
+    RunReferenceQuery(*streetByCode_);
     QString name;
     if (streetByCode_->next()) {
         name = DecodeName(streetByCode_->value(0).toString()).left(kStreetNameLength);
@@ -189,7 +174,7 @@ std::vector<BlockListRow> BlockTable::ListBlocksOfStreet(int municipalityCode, i
         QSqlQuery& query = *blocksBySide_[static_cast<std::size_t>(side - 1)];
         query.bindValue(0, municipalityCode);
         query.bindValue(1, static_cast<int>(*storedRoad));
-        Run(query);
+        RunReferenceQuery(query);
         std::vector<BlockRecord> blocks;
         while (query.next()) {
             BlockRecord block = ReadBlock(query);

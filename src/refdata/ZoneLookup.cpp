@@ -1,5 +1,6 @@
 #include "refdata/ZoneLookup.h"
 
+#include "refdata/ReferenceQuery.h"
 #include "refdata/ReferenceSchema.h"
 #include "refdata/ReferenceSets.h"
 
@@ -11,24 +12,6 @@
 
 namespace korvel::refdata {
 namespace {
-
-std::unique_ptr<QSqlQuery> Prepare(data::SqlConnection& connection, const QString& statement) {
-    auto query = std::make_unique<QSqlQuery>(connection.database());
-    query->setForwardOnly(true);
-    if (!query->prepare(statement)) {
-        throw ReferenceDataError(QStringLiteral("Ο πίνακας αναφοράς %1 δεν έχει την αναμενόμενη "
-                                                "μορφή: %2")
-                                     .arg(connection.filePath(), query->lastError().text()));
-    }
-    return query;
-}
-
-void Run(QSqlQuery& query) {
-    if (!query.exec()) {
-        throw ReferenceDataError(
-            QStringLiteral("Σφάλμα ανάγνωσης πίνακα αναφοράς: %1").arg(query.lastError().text()));
-    }
-}
 
 ZoneRecord ReadZone(const QSqlQuery& query) {
     ZoneRecord record;
@@ -102,15 +85,17 @@ ZoneLookup::ZoneLookup(const QString& zonesTable, const QString& tsaoTable)
       zones_(OpenReferenceSetTable(zonesTable)),
       tsao_(OpenReferenceSetTable(tsaoTable)) {
     const QString zonesFrom = QStringLiteral(" FROM %1 ").arg(QLatin1String(schema::kZonesTable));
-    zoneByName_ = Prepare(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
-                                       QStringLiteral("WHERE DimCode = ? AND Zone = ?"));
-    zoneByCode_ = Prepare(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
-                                       QStringLiteral("WHERE Code = ? LIMIT 1"));
+    zoneByName_ =
+        PrepareReferenceQuery(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
+                                           QStringLiteral("WHERE DimCode = ? AND Zone = ?"));
+    zoneByCode_ =
+        PrepareReferenceQuery(*zones_, QStringLiteral("SELECT ") + kZoneColumns + zonesFrom +
+                                           QStringLiteral("WHERE Code = ? LIMIT 1"));
     const QString saoFrom = QStringLiteral(" FROM %1 ").arg(QLatin1String(schema::kTsaoTable));
-    saoByName_ = Prepare(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
-                                     QStringLiteral("WHERE DimCode = ? AND SAO = ?"));
-    saoByCode_ = Prepare(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
-                                     QStringLiteral("WHERE Code = ? LIMIT 1"));
+    saoByName_ = PrepareReferenceQuery(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
+                                                   QStringLiteral("WHERE DimCode = ? AND SAO = ?"));
+    saoByCode_ = PrepareReferenceQuery(*tsao_, QStringLiteral("SELECT ") + kSaoColumns + saoFrom +
+                                                   QStringLiteral("WHERE Code = ? LIMIT 1"));
 }
 
 ZoneLookup::~ZoneLookup() = default;
@@ -118,7 +103,7 @@ ZoneLookup::~ZoneLookup() = default;
 std::optional<ZoneRecord> ZoneLookup::FindZone(int asCode, const QString& zone) const {
     zoneByName_->bindValue(0, asCode);
     zoneByName_->bindValue(1, zone);
-    Run(*zoneByName_);
+    RunReferenceQuery(*zoneByName_);
     std::optional<ZoneRecord> found;
     if (zoneByName_->next()) {
         ZoneRecord record = ReadZone(*zoneByName_);
@@ -135,7 +120,7 @@ std::optional<ZoneRecord> ZoneLookup::FindZoneByCode(int code) const {
         return std::nullopt;
     }
     zoneByCode_->bindValue(0, code);
-    Run(*zoneByCode_);
+    RunReferenceQuery(*zoneByCode_);
     std::optional<ZoneRecord> found;
     if (zoneByCode_->next()) {
         found = ReadZone(*zoneByCode_);
@@ -147,7 +132,7 @@ std::optional<ZoneRecord> ZoneLookup::FindZoneByCode(int code) const {
 std::optional<SaoRecord> ZoneLookup::FindSao(int asCode, const QString& designation) const {
     saoByName_->bindValue(0, asCode);
     saoByName_->bindValue(1, designation);
-    Run(*saoByName_);
+    RunReferenceQuery(*saoByName_);
     std::optional<SaoRecord> found;
     if (saoByName_->next()) {
         found = ReadSao(*saoByName_);
@@ -161,7 +146,7 @@ std::optional<SaoRecord> ZoneLookup::FindSaoByCode(int code) const {
         return std::nullopt;
     }
     saoByCode_->bindValue(0, code);
-    Run(*saoByCode_);
+    RunReferenceQuery(*saoByCode_);
     std::optional<SaoRecord> found;
     if (saoByCode_->next()) {
         found = ReadSao(*saoByCode_);
