@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,9 @@ TfiAAMain::TfiAAMain(QWidget* parent) : QMainWindow(parent) {
     }
     StartStep();
     resize(1060, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 QWidget* TfiAAMain::buildTopStrip() {
