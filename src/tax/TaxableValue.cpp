@@ -76,55 +76,29 @@ int TaxableAgeYears(int taxYear, int permitYear) {
     return std::max(0, taxYear - permitYear - 2);
 }
 
-double ResidenceAgeCoefficient(int years) {
+// An age coefficient from its table of five-year bands (1 to 5 years, 6 to 10, ...), the last
+// band open-ended; a building of age 0 counts 1,00.
+template <std::size_t BandCount>
+double AgeBandCoefficient(int years, const std::array<double, BandCount>& table) {
     if (years == 0) {
         return 1.00;
     }
-    if (years <= 5) {
-        return 0.90;
-    }
-    if (years <= 10) {
-        return 0.80;
-    }
-    if (years <= 15) {
-        return 0.75;
-    }
-    if (years <= 20) {
-        return 0.70;
-    }
-    return years <= 25 ? 0.65 : 0.60;
+    return table[std::min(static_cast<std::size_t>((years - 1) / 5), BandCount - 1)];
+}
+
+double ResidenceAgeCoefficient(int years) {
+    static constexpr std::array<double, 6> kBands{0.90, 0.80, 0.75, 0.70, 0.65, 0.60};
+    return AgeBandCoefficient(years, kBands);
 }
 
 double GroundFloorPremisesAgeCoefficient(int years) {
-    if (years == 0) {
-        return 1.00;
-    }
-    if (years <= 5) {
-        return 0.95;
-    }
-    if (years <= 10) {
-        return 0.90;
-    }
-    return years <= 15 ? 0.85 : 0.80;
+    static constexpr std::array<double, 4> kBands{0.95, 0.90, 0.85, 0.80};
+    return AgeBandCoefficient(years, kBands);
 }
 
 double AncillaryAgeCoefficient(int years) {
-    if (years == 0) {
-        return 1.00;
-    }
-    if (years <= 5) {
-        return 0.95;
-    }
-    if (years <= 10) {
-        return 0.90;
-    }
-    if (years <= 15) {
-        return 0.85;
-    }
-    if (years <= 20) {
-        return 0.80;
-    }
-    return years <= 25 ? 0.75 : 0.70;
+    static constexpr std::array<double, 6> kBands{0.95, 0.90, 0.85, 0.80, 0.75, 0.70};
+    return AgeBandCoefficient(years, kBands);
 }
 
 double ResidenceAreaCoefficient(double area) {
