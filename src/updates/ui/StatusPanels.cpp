@@ -17,6 +17,19 @@ void AddStatusPanels(QStatusBar* bar, QLabel** panel1, QLabel** panel2) {
     bar->addWidget(*panel2, 1);
 }
 
+void CreateProgressFooter(QWidget* window, QProgressBar** progress, QStatusBar** bar,
+                          QLabel** panel1, QLabel** panel2) {
+    *progress = new QProgressBar(window);
+    (*progress)->setObjectName(QStringLiteral("pbInfo"));
+    (*progress)->setRange(0, 100);
+    (*progress)->setValue(0);
+
+    *bar = new QStatusBar(window);
+    (*bar)->setObjectName(QStringLiteral("sbInfo"));
+    (*bar)->setSizeGripEnabled(false);
+    AddStatusPanels(*bar, panel1, panel2);
+}
+
 void ApplyStatus(const ProgressStatus& status, QLabel* panel1, QLabel* panel2,
                  QProgressBar* progress) {
     panel1->setText(status.receivedText);

@@ -34,7 +34,9 @@ public:
         noConnection_->showProgress(status);
     }
 
-    void noNewerVersion() override { ui::ShowInformation(messageParent(), NoNewerVersionMessage()); }
+    void noNewerVersion() override {
+        ui::ShowInformation(messageParent(), NoNewerVersionMessage());
+    }
 
     bool askToDownload() override { return ui::AskYesNo(messageParent(), NewVersionQuestion()); }
 
@@ -75,15 +77,7 @@ TfiNewVer::TfiNewVer(QWidget* parent) : QDialog(parent, Qt::Tool) {
     btExit_->setObjectName(QStringLiteral("btExit"));
     connect(btExit_, &QPushButton::clicked, this, &QDialog::close);
 
-    pbInfo_ = new QProgressBar(this);
-    pbInfo_->setObjectName(QStringLiteral("pbInfo"));
-    pbInfo_->setRange(0, 100);
-    pbInfo_->setValue(0);
-
-    sbInfo_ = new QStatusBar(this);
-    sbInfo_->setObjectName(QStringLiteral("sbInfo"));
-    sbInfo_->setSizeGripEnabled(false);
-    AddStatusPanels(sbInfo_, &sbInfoPanel1_, &sbInfoPanel2_);
+    CreateProgressFooter(this, &pbInfo_, &sbInfo_, &sbInfoPanel1_, &sbInfoPanel2_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

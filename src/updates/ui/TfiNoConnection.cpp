@@ -39,15 +39,7 @@ TfiNoConnection::TfiNoConnection(QWidget* parent) : QDialog(parent) {
     btContinue_->setObjectName(QStringLiteral("btContinue"));
     connect(btContinue_, &QPushButton::clicked, this, &TfiNoConnection::btContinueClick);
 
-    pbInfo_ = new QProgressBar(this);
-    pbInfo_->setObjectName(QStringLiteral("pbInfo"));
-    pbInfo_->setRange(0, 100);
-    pbInfo_->setValue(0);
-
-    sbInfo_ = new QStatusBar(this);
-    sbInfo_->setObjectName(QStringLiteral("sbInfo"));
-    sbInfo_->setSizeGripEnabled(false);
-    AddStatusPanels(sbInfo_, &sbInfoPanel1_, &sbInfoPanel2_);
+    CreateProgressFooter(this, &pbInfo_, &sbInfo_, &sbInfoPanel1_, &sbInfoPanel2_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
