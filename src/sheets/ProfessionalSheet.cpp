@@ -64,12 +64,9 @@ ProfessionalSheet::ProfessionalSheet()
         bind(QString::fromLatin1(name), flag);
     }
     const std::pair<const char*, NumberField*> numbers[] = {
-        {"edMikosPros", &edMikosPros},
-        {"edPatari", &edPatari},
-        {"edEpifMezoneta", &edEpifMezoneta},
-        {"edEpifBX", &edEpifBX},
-        {"edEpifOiko", &edEpifOiko},
-        {"edEpifTotalKtismata", &edEpifTotalKtismata}};
+        {"edMikosPros", &edMikosPros},       {"edPatari", &edPatari},
+        {"edEpifMezoneta", &edEpifMezoneta}, {"edEpifBX", &edEpifBX},
+        {"edEpifOiko", &edEpifOiko},         {"edEpifTotalKtismata", &edEpifTotalKtismata}};
     for (const auto& [name, number] : numbers) {
         bind(QString::fromLatin1(name), number);
     }
