@@ -1,0 +1,63 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace korvel::sheets::test {
+
+// A working folder with the reference sets built from fixture/ (area 1, program code 7, with the
+// street ΓΚΥΖΗ 103 and the city block 17 in zone Α), the empty templates of the owner register
+// and the sheet store, and a fresh sheet store for every test.
+class SheetWindowFixture : public ::testing::Test {
+public:
+    static void SetUpTestSuite();
+
+protected:
+    void SetUp() override;
+
+    // Rows of the sheet store, 0 when it does not exist.
+    static int storedRows();
+    static QString workingFile(const QString& name);
+
+private:
+    static std::unique_ptr<korvel::test::TemporaryWorkingFolder> working_;
+    static std::unique_ptr<QTemporaryDir> temporary_;
+};
+
+// Acts on the next modal window that `matches` as soon as it shows; fails the test and closes
+// the modal window when none shows within ten seconds.
+void WhenModalShows(const std::function<bool(QWidget*)>& matches,
+                    const std::function<void(QWidget*)>& action);
+
+template <typename Window>
+void WhenShown(std::function<void(Window*)> action) {
+    WhenModalShows([](QWidget* widget) { return qobject_cast<Window*>(widget) != nullptr; },
+                   [action](QWidget* widget) { action(qobject_cast<Window*>(widget)); });
+}
+
+template <typename Child>
+Child* Find(const QWidget* parent, const char* name) {
+    for (Child* child : parent->findChildren<Child*>(QLatin1String(name))) {
+        if (child->window() == parent->window()) {
+            return child;
+        }
+    }
+    ADD_FAILURE() << "no component " << name;
+    return nullptr;
+}
+
+// Types text key by key, Greek letters included.
+void TypeText(QWidget* widget, const QString& text);
+// Gives a field the focus, replaces its text by typing, and leaves it with Enter.
+void TypeInto(QLineEdit* field, const QString& text);
+
+}  // namespace korvel::sheets::test
