@@ -69,8 +69,8 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 constexpr int kPollLimit = 1000;
 
-void Poll(const std::function<bool(QWidget*)>& matches,
-          const std::function<void(QWidget*)>& action, int attempt) {
+void Poll(const std::function<bool(QWidget*)>& matches, const std::function<void(QWidget*)>& action,
+          int attempt) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && matches(modal)) {
         action(modal);
@@ -94,6 +94,14 @@ void WhenModalShows(const std::function<bool(QWidget*)>& matches,
     QTimer::singleShot(0, [matches, action] { Poll(matches, action, 0); });
 }
 
+bool ActivateWindow(QWidget* window) {
+    window = window->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+    }
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -103,10 +111,7 @@ void TypeText(QWidget* widget, const QString& text) {
 
 void TypeInto(QLineEdit* field, const QString& text) {
     // Focus moves, and fields are left, only in the active window.
-    if (!field->window()->isActiveWindow()) {
-        field->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(field->window(), 2000));
-    }
+    EXPECT_TRUE(ActivateWindow(field));
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);

@@ -55,6 +55,12 @@ Child* Find(const QWidget* parent, const char* name) {
     return nullptr;
 }
 
+// Makes a window the application's active one and waits until it is. A dialog counts as active
+// for QTest as soon as the window it belongs to has the focus, so QTest's own wait returns before
+// the dialog's activation has arrived, and focus moves (which commit a left field) would not yet
+// happen in it.
+bool ActivateWindow(QWidget* window);
+
 // Types text key by key, Greek letters included.
 void TypeText(QWidget* widget, const QString& text);
 // Gives a field the focus, replaces its text by typing, and leaves it with Enter.

@@ -83,8 +83,7 @@ class TfiEntos1Test : public SheetWindowFixture {};
 void LocateOnBlock17(TfiEntos1* window) {
     Click(window, "imgStep2");
     WhenShown<refdata::TfiDimoiList>([](refdata::TfiDimoiList* list) {
-        list->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+        EXPECT_TRUE(ActivateWindow(list));
         auto* search = Find<QLineEdit>(list, "edSearchStr");
         QTest::keyClicks(search, QString());
         TypeText(search, QStringLiteral("ΑΘΗΝ"));
@@ -92,16 +91,14 @@ void LocateOnBlock17(TfiEntos1* window) {
     });
     Click(window, "btGetDimos");
     WhenShown<refdata::TfiDromList>([](refdata::TfiDromList* list) {
-        list->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+        EXPECT_TRUE(ActivateWindow(list));
         auto* grid = Find<QTableView>(list, "grDromoi");
         TypeText(grid, QStringLiteral("ΓΚ"));
         QTest::keyClick(grid, Qt::Key_Return);
     });
     Click(window, "btGetMainOdo");
     WhenShown<refdata::TfiSqr>([](refdata::TfiSqr* dialog) {
-        dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(ActivateWindow(dialog));
         auto* grid = Find<QTableView>(dialog, "grSqr");
         grid->setCurrentIndex(grid->model()->index(2, 1));  // block 17
         QTest::mouseClick(Find<QPushButton>(dialog, "btSelectSynts"), Qt::LeftButton);
@@ -109,9 +106,20 @@ void LocateOnBlock17(TfiEntos1* window) {
     Click(window, "btGetOT");
 }
 
+// The three results of the flat on block 17 (zone Α, Τ.Ζ. 1.500, ΣΕ 1,50, the main street ΓΚΥΖΗ
+// as its only frontage), first floor, 100 m², permit of 15/03/2010, calculated on 01/06/2017.
+//  Objective value: 1.500 × 1,00 (one road) × 1,10 (floor 1, ΣΕ from 1,5) × 100 m² × 1,00 (area
+//  coefficient) × 0,90 (5 years) = 148.500,00.
+//  ENFIA of 2017 on the 2016 column: building tax 100 m² × 3,70 (Τ.Ζ. up to 1.500) × 1,20 (7
+//  years since the permit) × 1,00 (floor 1) × 1,01 (one frontage) = 448,44; taxable value 100 m²
+//  × 1.500 × 1,00 (one frontage) × 1,10 (floor) × 1,00 (area) × 0,90 (5 years) = 148.500,00.
+const QString kObjectiveValue = QStringLiteral("148.500,00 €");
+const QString kTaxableValue = QStringLiteral("148.500,00 €");
+const QString kMainTax = QStringLiteral("448,44 €");
+
 // From the tile to stored rows and back: owner from the register, location through the dialogs,
 // answers typed, results shown, saved, saved again, saved as twice, and read back.
-TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
+TEST_F(TfiEntos1Test, FromTheTileToAStoredRowAndBack) {
     const int ownerCode = StoreOwner();
     ui::RecordingMessageSink messages;
     TfiAAMain main;
@@ -122,8 +130,9 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
     int firstNumber = 0;
     bool walked = false;
     WhenShown<TfiEntos1>([&](TfiEntos1* window) {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(ActivateWindow(window));
+        EXPECT_TRUE(window->isModal());
+        EXPECT_EQ(window->parentWidget(), &main);
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Υπολογισμός Αντικειμενικής Αξίας Κατοικίας - Διαμερίσματος"));
         TypeInto(Find<QLineEdit>(window, "edAxiesCalcDate"), QStringLiteral("01062017"));
@@ -131,6 +140,7 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
 
         // Step 1: owner from the register, description.
         WhenShown<owners::TfiCustList>([](owners::TfiCustList* list) {
+            EXPECT_TRUE(ActivateWindow(list));
             TypeText(list->grid(), QStringLiteral("094"));
             QTest::keyClick(list->grid(), Qt::Key_Return);
         });
@@ -140,15 +150,18 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
         EXPECT_TRUE(Find<QLineEdit>(window, "edBigName1")->isReadOnly());
         TypeInto(Find<QLineEdit>(window, "edEntypoDescr"), QStringLiteral("Διαμέρισμα Γκύζη"));
 
-        // Step 2: area, street and block 17 of zone Α, zone price 1.500.
+        // Step 2: area, street and block 17 of zone Α, zone price 1.500, fronting on ΓΚΥΖΗ.
         LocateOnBlock17(window);
+        EXPECT_EQ(Text(window, "edDimos"), QStringLiteral("ΑΘΗΝΑΙΩΝ"));
+        EXPECT_EQ(Text(window, "edOdos1"), QStringLiteral("ΓΚΥΖΗ"));
         EXPECT_EQ(Text(window, "edOTCode"), QStringLiteral("17"));
         EXPECT_EQ(Text(window, "edTZ"), QStringLiteral("1.500"));
+        EXPECT_EQ(Text(window, "edSE"), QStringLiteral("1,50"));
         EXPECT_EQ(Text(window, "edZonePrice2016"), QStringLiteral("1.500"));
-        const QString se = Text(window, "edSE");
-        EXPECT_FALSE(se.isEmpty());
+        EXPECT_TRUE(
+            window->model().frontage.isTicked(FrontageSelection::IndexOf(QStringLiteral("D1"))));
 
-        // Steps 3 and 4: frontage on one road, first floor, 100 m².
+        // Steps 3 and 4: one road, first floor, 100 m², permit of 15/03/2010.
         Click(window, "btNext");
         EXPECT_EQ(window->currentStep(), 3);
         Tick(window, "rgProsopsi1");
@@ -156,20 +169,21 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
         EXPECT_TRUE(Shown(window, "pnSynt1"));
         EXPECT_TRUE(Shown(window, "pnProsopsi4"));
         TypeInto(Find<QLineEdit>(window, "edOrofos"), QStringLiteral("1"));
+        EXPECT_EQ(Text(window, "edSynt3"), QStringLiteral("1,10"));
         QTest::keyClick(Find<QWidget>(window, "edOrofos"), Qt::Key_PageDown);
         EXPECT_EQ(window->currentStep(), 4);
         TypeInto(Find<QLineEdit>(window, "edEpifaneia"), QStringLiteral("100"));
+        // A field of three decimals drops at most one trailing zero.
+        EXPECT_EQ(Text(window, "edEpifaneia"), QStringLiteral("100,00"));
+        EXPECT_EQ(Text(window, "edSynt4"), QStringLiteral("100,00"));
         EXPECT_EQ(Text(window, "edSynt6"), QStringLiteral("1,00"));
+        TypeInto(Find<QLineEdit>(window, "edAdeiaDate"), QStringLiteral("15032010"));
+        EXPECT_EQ(Text(window, "edPalaiotita"), QStringLiteral("5"));
+        EXPECT_EQ(Text(window, "edSynt7"), QStringLiteral("0,90"));
 
-        // 1.500 × 1,00 (one road) × floor 1 of the ΣΕ band × 100 m² × 1,00 (area coefficient).
-        const double floor = window->model().coefficient(3).value();
-        EXPECT_GT(floor, 0.99);
-        const QString expected =
-            QLocale(QLocale::Greek).toString(1500.0 * floor * 100.0, 'f', 2) + QStringLiteral(" €");
-        EXPECT_EQ(Label(window, "lbAntikeimenikiAxia"), expected);
-        EXPECT_EQ(Label(window, "lbForologiteaAxia"), window->model().lbForologiteaAxia);
-        EXPECT_EQ(Label(window, "lbKyriosForos"), window->model().lbKyriosForos);
-        EXPECT_NE(Label(window, "lbKyriosForos"), QStringLiteral("0,00 €"));
+        EXPECT_EQ(Label(window, "lbAntikeimenikiAxia"), kObjectiveValue);
+        EXPECT_EQ(Label(window, "lbForologiteaAxia"), kTaxableValue);
+        EXPECT_EQ(Label(window, "lbKyriosForos"), kMainTax);
 
         // Save, and save again: one row, the same number.
         Click(window, "btSave");
@@ -186,15 +200,17 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
         Click(window, "btSaveAs");
         EXPECT_EQ(storedRows(), 2);
         const int secondNumber = Find<ui::TEditInt>(window, "edFyaaCode")->Value();
-        EXPECT_NE(secondNumber, firstNumber);
+        EXPECT_GT(secondNumber, firstNumber);
 
-        // Save as with the description of the first row is refused.
-        Click(window, "imgStep3");
+        // Save as, from a later step, with the description of the first row is refused.
         TypeInto(Find<QLineEdit>(window, "edEntypoDescr"), QStringLiteral("Διαμέρισμα Γκύζη"));
+        Click(window, "imgStep3");
+        messages.clear();
         Click(window, "btSaveAs");
         EXPECT_EQ(messages.last(), kDescriptionInUse);
         EXPECT_EQ(storedRows(), 2);
         EXPECT_EQ(window->currentStep(), 1);
+        EXPECT_EQ(Find<ui::TEditInt>(window, "edFyaaCode")->Value(), secondNumber);
         EXPECT_EQ(Find<QLineEdit>(window, "edEntypoDescr")->palette().color(QPalette::Base),
                   QColor(Qt::red));
         walked = true;
@@ -202,28 +218,76 @@ TEST_F(TfiEntos1Test, DISABLED_FromTheTileToAStoredRowAndBack) {
     });
     Click(&main, "lbEntos1");
     ASSERT_TRUE(walked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The first row read back into a new window shows the same values.
     ASSERT_TRUE(LoadSheet(firstNumber, TheSheetRecord()));
-    TfiEntos1 reopened;
-    reopened.ShowStoredSheet();
-    reopened.show();
-    EXPECT_EQ(Text(&reopened, "edEntypoDescr"), QStringLiteral("Διαμέρισμα Γκύζη"));
-    EXPECT_EQ(Text(&reopened, "edBigName1"), QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ"));
-    EXPECT_TRUE(Find<QLineEdit>(&reopened, "edBigName1")->isReadOnly());
-    EXPECT_EQ(Text(&reopened, "edOTCode"), QStringLiteral("17"));
-    EXPECT_EQ(Text(&reopened, "edTZ"), QStringLiteral("1.500"));
-    EXPECT_TRUE(Shown(&reopened, "gbDimos"));
-    EXPECT_TRUE(Find<QPushButton>(&reopened, "btGetOT")->isEnabled());
-    EXPECT_TRUE(Find<QRadioButton>(&reopened, "rgProsopsi1")->isChecked());
-    EXPECT_DOUBLE_EQ(reopened.model().numberField(QStringLiteral("edEpifaneia"))->value(), 100.0);
-    EXPECT_EQ(Find<ui::TEditInt>(&reopened, "edFyaaCode")->Value(), firstNumber);
-    EXPECT_EQ(Label(&reopened, "lbAntikeimenikiAxia"),
-              QLocale(QLocale::Greek).toString(1500.0 * reopened.model().coefficient(3).value() *
-                                                   100.0,
-                                               'f', 2) +
-                  QStringLiteral(" €"));
-    EXPECT_EQ(reopened.model().lbKyriosForos, TheSheetRecord().details.text(3394 + 32, 15));
+    EXPECT_EQ(TheSheetRecord().details.result(0), kObjectiveValue);
+    EXPECT_EQ(TheSheetRecord().details.result(2), kMainTax);
+    const std::unique_ptr<SheetWindow> reopened = CreateSheetWindow(1, nullptr);
+    ASSERT_NE(reopened, nullptr);
+    reopened->ShowStoredSheet();
+    reopened->show();
+    QWidget* const shown = reopened.get();
+    EXPECT_EQ(Find<ui::TEditInt>(shown, "edFyaaCode")->Value(), firstNumber);
+    EXPECT_EQ(Text(shown, "edAxiesCalcDate"), QStringLiteral("01/06/2017"));
+    EXPECT_EQ(Text(shown, "edEntypoDescr"), QStringLiteral("Διαμέρισμα Γκύζη"));
+    EXPECT_EQ(Text(shown, "edBigName1"), QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ"));
+    EXPECT_TRUE(Find<QLineEdit>(shown, "edBigName1")->isReadOnly());
+    reopened->StepTo(2);
+    EXPECT_TRUE(Shown(shown, "gbDimos"));
+    EXPECT_TRUE(Shown(shown, "gbSyntAPAA"));
+    EXPECT_EQ(Text(shown, "edDimos"), QStringLiteral("ΑΘΗΝΑΙΩΝ"));
+    EXPECT_EQ(Text(shown, "edOTCode"), QStringLiteral("17"));
+    EXPECT_EQ(Text(shown, "edTZ"), QStringLiteral("1.500"));
+    EXPECT_TRUE(Find<QPushButton>(shown, "btGetOT")->isEnabled());
+    reopened->StepTo(3);
+    EXPECT_TRUE(Find<QRadioButton>(shown, "rgProsopsi1")->isChecked());
+    EXPECT_EQ(Text(shown, "edOrofos"), QStringLiteral("1"));
+    EXPECT_EQ(Text(shown, "edSynt3"), QStringLiteral("1,10"));
+    reopened->StepTo(4);
+    EXPECT_EQ(Text(shown, "edEpifaneia"), QStringLiteral("100,00"));
+    EXPECT_EQ(Text(shown, "edAdeiaDate"), QStringLiteral("15/03/2010"));
+    EXPECT_EQ(Text(shown, "edPalaiotita"), QStringLiteral("5"));
+    EXPECT_EQ(Text(shown, "edSynt7"), QStringLiteral("0,90"));
+    EXPECT_EQ(Label(shown, "lbAntikeimenikiAxia"), kObjectiveValue);
+    EXPECT_EQ(Label(shown, "lbForologiteaAxia"), kTaxableValue);
+    EXPECT_EQ(Label(shown, "lbKyriosForos"), kMainTax);
+}
+
+// The fields of three decimals show the third decimal when there is one and drop at most one
+// trailing zero; a saved sheet reopens with the very texts the fields showed.
+TEST_F(TfiEntos1Test, ThreeDecimalFieldsReopenWithTheTextsTheyShowed) {
+    struct Case {
+        const char* field;
+        int step;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"edEpifaneia", 4, "85,125", "85,125"},   {"edEpifaneia", 4, "100", "100,00"},
+        {"edEpifaneia", 4, "1234,5", "1.234,50"}, {"edEpifMezoneta", 4, "120,04", "120,04"},
+        {"edDapani", 4, "1500,2", "1.500,20"},    {"edEpifBX", 1, "12,3456", "12,346"},
+        {"edEpifOiko", 1, "250", "250,00"},
+    };
+    for (const Case& c : cases) {
+        int number = 0;
+        {
+            TfiEntos1 window;
+            window.show();
+            TypeInto(Find<QLineEdit>(&window, "edEntypoDescr"), QLatin1String(c.field));
+            window.StepTo(c.step);
+            TypeInto(Find<QLineEdit>(&window, c.field), QLatin1String(c.typed));
+            EXPECT_EQ(Text(&window, c.field), QLatin1String(c.shown)) << c.field << " " << c.typed;
+            ASSERT_TRUE(window.Save());
+            number = window.model().sheetNumber;
+        }
+        ASSERT_TRUE(LoadSheet(number, TheSheetRecord()));
+        TfiEntos1 reopened;
+        reopened.ShowStoredSheet();
+        reopened.show();
+        EXPECT_EQ(Text(&reopened, c.field), QLatin1String(c.shown)) << c.field << " " << c.typed;
+    }
 }
 
 TEST_F(TfiEntos1Test, SavingWithoutDescriptionIsRefusedAndMarksTheField) {
@@ -334,9 +398,14 @@ TEST_F(TfiEntos1Test, CalculationDateSwitchesTheCoefficientColumn) {
     const char* const prices[4] = {"1.000", "1.100", "1.200", "1.300"};
     for (int column = 0; column < 4; ++column) {
         window.model().history[static_cast<std::size_t>(column)].texts = {
-            QStringLiteral("Α"), QLatin1String(prices[column]), QStringLiteral("1,2"),
-            QString(),           QStringLiteral("0,4"),         QString(),
-            QString(),           QString()};
+            QStringLiteral("Α"),
+            QLatin1String(prices[column]),
+            QStringLiteral("1,2"),
+            QString(),
+            QStringLiteral("0,4"),
+            QString(),
+            QString(),
+            QString()};
     }
     window.StepTo(3);
     Tick(&window, "rgProsopsi1");
