@@ -368,6 +368,27 @@ TEST_F(TfiEntos1Test, WizardStepsFollowPicturesButtonsAndKeys) {
     EXPECT_EQ(special->currentIndex(), 0);
 }
 
+// A long answer's caption wraps beside its box; a click on the caption answers as the box does.
+TEST_F(TfiEntos1Test, ClickOnAWrappedAnswerWorksItsBox) {
+    TfiEntos1 window;
+    window.show();
+    window.StepTo(3);
+    auto* box = Find<QRadioButton>(&window, "rgProsopsi3");
+    QLabel* caption = nullptr;
+    for (QLabel* label : box->parentWidget()->findChildren<QLabel*>()) {
+        if (label->buddy() == box) {
+            caption = label;
+        }
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_TRUE(caption->text().startsWith(QStringLiteral("3. Μόνο σε ακάλυπτο χώρο")));
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(Text(&window, "edSynt1"), QStringLiteral("0,80"));
+    EXPECT_FALSE(Shown(&window, "pnProsopsi4"));
+}
+
 TEST_F(TfiEntos1Test, OwnershipKindShowsTheUsufructFieldsItNeeds) {
     TfiEntos1 window;
     window.show();

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -68,6 +69,28 @@ void SetBackground(QLineEdit* field, const QColor& background, const QColor& tex
     palette.setColor(QPalette::Text, text);
     field->setPalette(palette);
 }
+
+// The wrapping caption of a box; a click on it clicks the box.
+class BoxCaption final : public QLabel {
+public:
+    BoxCaption(QAbstractButton* box, QWidget* parent) : QLabel(box->text(), parent), box_(box) {
+        setWordWrap(true);
+        setBuddy(box);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && box_->isEnabled() &&
+            rect().contains(event->position().toPoint())) {
+            box_->setFocus(Qt::MouseFocusReason);
+            box_->click();
+        }
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    QAbstractButton* box_;
+};
 
 bool IsEntry(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) != nullptr ||
@@ -154,7 +177,8 @@ QWidget* SheetWindow::buildStepPictures() {
 }
 
 QLineEdit* SheetWindow::ownerField(const QString& name, int maxLength) {
-    QLineEdit* field = name == QLatin1String("edAFM1") ? new ui::TEditAFM(this) : new QLineEdit(this);
+    QLineEdit* field =
+        name == QLatin1String("edAFM1") ? new ui::TEditAFM(this) : new QLineEdit(this);
     field->setObjectName(name);
     field->setMaxLength(maxLength);
     return field;
@@ -194,8 +218,9 @@ QWidget* SheetWindow::buildOwnerStep() {
     code->setMaximumWidth(90);
     ownerForm->addRow(QStringLiteral("Κωδικός :"), code);
     const int lengths[6] = {40, 15, 15, 12, 50, 50};
-    const char* const labels[6] = {"Επώνυμο / Επωνυμία :", "Όνομα :",     "Πατρώνυμο :",
-                                   "Α.Φ.Μ. :",             "Διεύθυνση :", "Πόλη - Τ.Κ. :"};
+    const char* const labels[6] = {
+        "Επώνυμο / Επωνυμία :", "Όνομα :",      "Πατρώνυμο :", "Α.Φ.Μ. :",
+        "Διεύθυνση :",          "Πόλη - Τ.Κ. :"};
     for (int n = 0; n < 6; ++n) {
         QLineEdit* field = ownerField(QLatin1String(kOwnerFieldNames[n]), lengths[n]);
         if (n == 3) {
@@ -204,11 +229,10 @@ QWidget* SheetWindow::buildOwnerStep() {
         ownerForm->addRow(QString::fromUtf8(labels[n]), field);
     }
     auto* ownerButtons = new QVBoxLayout;
-    const std::pair<const char*, const char*> buttons[4] = {
-        {"btFindCust", "Αναζήτηση Ιδιοκτήτη"},
-        {"btNewCust", "Νέος Ιδιοκτήτης"},
-        {"btEditCust", "Μεταβολή Στοιχείων"},
-        {"btClearCust", "Καθαρισμός"}};
+    const std::pair<const char*, const char*> buttons[4] = {{"btFindCust", "Αναζήτηση Ιδιοκτήτη"},
+                                                            {"btNewCust", "Νέος Ιδιοκτήτης"},
+                                                            {"btEditCust", "Μεταβολή Στοιχείων"},
+                                                            {"btClearCust", "Καθαρισμός"}};
     for (const auto& [name, caption] : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(caption), page);
         button->setObjectName(QLatin1String(name));
@@ -285,8 +309,7 @@ QWidget* SheetWindow::buildLocationStep() {
     location_ = new refdata::LocationPanel(this);
     location_->setEntType(model_->entType());
     connect(location_, &refdata::LocationPanel::areaChosen, this, [this] { takeLocation(); });
-    connect(location_, &refdata::LocationPanel::mainStreetChosen, this,
-            [this] { takeLocation(); });
+    connect(location_, &refdata::LocationPanel::mainStreetChosen, this, [this] { takeLocation(); });
     connect(location_, &refdata::LocationPanel::blockChosen, this, [this] { takeLocation(); });
     return location_;
 }
@@ -436,6 +459,20 @@ QGroupBox* SheetWindow::headingGroup(const QString& title) {
     // The entries inside keep the ordinary font.
     group->setStyleSheet(QStringLiteral("QGroupBox > * { font-weight: normal; }"));
     return group;
+}
+
+QWidget* SheetWindow::wrappedBox(QAbstractButton* box) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* caption = new BoxCaption(box, row);
+    box->setAccessibleName(box->text());
+    box->setText(QString());
+    box->setParent(row);
+    layout->addWidget(box, 0, Qt::AlignTop);
+    layout->addWidget(caption, 1);
+    return row;
 }
 
 // ---- Binding --------------------------------------------------------------------------------
@@ -664,8 +701,8 @@ void SheetWindow::StepTo(int n) {
     }
     currentStep_ = n;
     const auto picture = [this](int step, const char* state) {
-        return qobject_cast<QLabel*>(component(QStringLiteral("imgStep%1%2").arg(step).arg(
-            QLatin1String(state))));
+        return qobject_cast<QLabel*>(
+            component(QStringLiteral("imgStep%1%2").arg(step).arg(QLatin1String(state))));
     };
     picture(currentStep_, "")->setPixmap(picture(currentStep_, "Grey")->pixmap());
     picture(previousStep_, "")->setPixmap(picture(previousStep_, "White")->pixmap());
@@ -755,10 +792,14 @@ void SheetWindow::takeLocation() {
     for (int column = 0; column < kPeriodCount; ++column) {
         const refdata::LocationTexts texts = location_->yearColumn(column);
         CoefficientColumn& target = model_->history[static_cast<std::size_t>(column)];
-        target.texts = {texts.zoni,           texts.tz,
-                        decimalComma(texts.se), texts.sao,
-                        decimalComma(texts.tsao), decimalComma(texts.so),
-                        QString(texts.to).remove(u'.'), decimalComma(texts.k)};
+        target.texts = {texts.zoni,
+                        texts.tz,
+                        decimalComma(texts.se),
+                        texts.sao,
+                        decimalComma(texts.tsao),
+                        decimalComma(texts.so),
+                        QString(texts.to).remove(u'.'),
+                        decimalComma(texts.k)};
     }
     StoreLocation(location_->state(), model_->locationState);
     model_->locationState.setStreetNumber(entries.streetNumber);

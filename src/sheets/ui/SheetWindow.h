@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QFormLayout;
 class QFrame;
@@ -78,6 +79,9 @@ protected:
     QComboBox* choiceEntry(const QString& name, const QStringList& items);
     QWidget* coefficientPanel(int n, const QString& caption = QStringLiteral("Συντελεστής :"));
     QGroupBox* headingGroup(const QString& title);
+    // A box whose caption is too long for one line: the caption moves to a label beside the box
+    // that wraps with the window's width, and a click on it works the box as its caption would.
+    QWidget* wrappedBox(QAbstractButton* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

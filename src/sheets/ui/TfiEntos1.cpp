@@ -40,7 +40,8 @@ public:
         grid_->setVerticalSpacing(4);
     }
     void add(QWidget* entry, QWidget* coefficient = nullptr) {
-        grid_->addWidget(entry, row_, 0);
+        // At its own height, so that a one-line answer stays level with its coefficient.
+        grid_->addWidget(entry, row_, 0, Qt::AlignVCenter);
         if (coefficient != nullptr) {
             grid_->addWidget(coefficient, row_, 1, Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -68,6 +69,7 @@ Box* NamedBox(const char* name, const QString& text, QWidget* parent) {
 
 QHBoxLayout* LabelledEntry(const QString& label, QWidget* entry, QWidget* after = nullptr) {
     auto* row = new QHBoxLayout;
+    row->setSpacing(6);
     row->addWidget(new QLabel(label, entry->parentWidget()));
     row->addWidget(entry);
     if (after != nullptr) {
@@ -79,8 +81,7 @@ QHBoxLayout* LabelledEntry(const QString& label, QWidget* entry, QWidget* after 
 
 }  // namespace
 
-TfiEntos1::TfiEntos1(QWidget* parent)
-    : SheetWindow(CreateSheetModel(1, TodayCalcDate()), parent) {
+TfiEntos1::TfiEntos1(QWidget* parent) : SheetWindow(CreateSheetModel(1, TodayCalcDate()), parent) {
     setObjectName(QStringLiteral("fiEntos1"));
     buildWindow();
 }
@@ -104,30 +105,32 @@ void TfiEntos1::buildCalculationStep(int step, QVBoxLayout* page) {
 void TfiEntos1::buildFrontageAndFloor(QVBoxLayout* page) {
     QGroupBox* frontage = headingGroup(QStringLiteral("Β.  Συντελεστής Πρόσοψης"));
     HeadingRows frontageRows(frontage);
-    frontageRows.add(NamedBox<QRadioButton>(
-                         "rgProsopsi1",
-                         QStringLiteral("1. Σε ένα μόνο δρόμο ή σε κοινόχρηστο γενικά χώρο"), this),
-                     coefficientPanel(1));
-    frontageRows.add(NamedBox<QRadioButton>(
+    // The frontage answers are long: their captions wrap with the window's width.
+    frontageRows.add(
+        wrappedBox(NamedBox<QRadioButton>(
+            "rgProsopsi1", QStringLiteral("1. Σε ένα μόνο δρόμο ή σε κοινόχρηστο γενικά χώρο"),
+            this)),
+        coefficientPanel(1));
+    frontageRows.add(wrappedBox(NamedBox<QRadioButton>(
         "rgProsopsi2",
         QStringLiteral("2. Σε δύο ή περισσότερους δρόμους, σε δρόμο και πλατεία, μόνο σε πλατεία "
                        "ή με περισσότερες της μίας προσόψεις σε κοινόχρηστο χώρο"),
-        this));
-    frontageRows.add(NamedBox<QRadioButton>(
+        this)));
+    frontageRows.add(wrappedBox(NamedBox<QRadioButton>(
         "rgProsopsi3",
         QStringLiteral("3. Μόνο σε ακάλυπτο χώρο του οικοπέδου, σε τυφλό οικόπεδο ή με πρόσβαση "
                        "μόνο μέσω δουλείας διόδου"),
-        this));
+        this)));
     auto* narrowRoad = new QWidget(this);
     narrowRoad->setObjectName(QStringLiteral("pnProsopsi4"));
     auto* narrowLayout = new QHBoxLayout(narrowRoad);
     narrowLayout->setContentsMargins(0, 0, 0, 0);
-    narrowLayout->addWidget(NamedBox<QCheckBox>(
+    narrowLayout->addWidget(wrappedBox(NamedBox<QCheckBox>(
         "cbProsopsi4",
         QStringLiteral("Σε δρόμο ή σε δρόμους ή σε κοινόχρηστο χώρο που η απόσταση μεταξύ των "
                        "οικοδομικών γραμμών (σε όλους τους δρόμους που έχει πρόσοψη) είναι "
                        "μικρότερη ή ίση με 6,00 μέτρα"),
-        narrowRoad));
+        narrowRoad)));
     frontageRows.add(narrowRoad, coefficientPanel(2));
     page->addWidget(frontage);
 
@@ -138,10 +141,10 @@ void TfiEntos1::buildFrontageAndFloor(QVBoxLayout* page) {
     floorText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     floorText->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,3}")), floorText));
-    floorRows.add(LabelledEntry(QStringLiteral("Όροφος :"), floorText,
-                                new QLabel(QStringLiteral("Υπ. = 99, Ισ. = 0  όροφος = 1,2,3..."),
-                                           this)),
-                  coefficientPanel(3));
+    floorRows.add(
+        LabelledEntry(QStringLiteral("Όροφος :"), floorText,
+                      new QLabel(QStringLiteral("Υπ. = 99, Ισ. = 0  όροφος = 1,2,3..."), this)),
+        coefficientPanel(3));
     page->addWidget(floor);
 }
 
@@ -189,8 +192,7 @@ void TfiEntos1::buildAreaAgeAndCompletion(QVBoxLayout* page) {
 
     QGroupBox* special = headingGroup(QStringLiteral("Ζ.  Συντελεστής Ειδικών Συνθηκών"));
     HeadingRows specialRows(special);
-    specialRows.add(choiceEntry(QStringLiteral("cbEidikes"), kSpecialStatus),
-                    coefficientPanel(8));
+    specialRows.add(choiceEntry(QStringLiteral("cbEidikes"), kSpecialStatus), coefficientPanel(8));
     specialRows.add(LabelledEntry(QStringLiteral("Γράψτε την δαπάνη αποκατάστασης αν το ακίνητο "
                                                  "έχει υποστεί ζημιές από σεισμό κλπ"),
                                   numberEntry(QStringLiteral("edDapani"), 3)),
@@ -219,8 +221,7 @@ void TfiEntos1::buildConstructionAndEquipment(QVBoxLayout* page) {
         QStringLiteral("2. Χωρίς φέροντα οργανισμό, με τοίχους από πέτρα, τούβλα ή τσιμεντόλιθους"),
         this));
     constructionRows.add(NamedBox<QRadioButton>(
-        "rgKataskevi3",
-        QStringLiteral("3. Πρόχειρη κατασκευή, με τοίχους από φθηνά υλικά"), this));
+        "rgKataskevi3", QStringLiteral("3. Πρόχειρη κατασκευή, με τοίχους από φθηνά υλικά"), this));
     constructionRows.add(
         NamedBox<QCheckBox>("cbLamarina",
                             QStringLiteral("Η στέγη είναι από αμιαντοτσιμέντο ή λαμαρίνα"), this),
@@ -229,10 +230,10 @@ void TfiEntos1::buildConstructionAndEquipment(QVBoxLayout* page) {
 
     QGroupBox* equipment = headingGroup(QStringLiteral("Ι.  Συντελεστής με βάση τον εξοπλισμό"));
     HeadingRows equipmentRows(equipment);
-    equipmentRows.add(NamedBox<QCheckBox>(
-                          "cbExoplismos1",
-                          QStringLiteral("Το ακίνητο δεν διαθέτει κεντρική θέρμανση"), this),
-                      coefficientPanel(13));
+    equipmentRows.add(
+        NamedBox<QCheckBox>("cbExoplismos1",
+                            QStringLiteral("Το ακίνητο δεν διαθέτει κεντρική θέρμανση"), this),
+        coefficientPanel(13));
     equipmentRows.add(NamedBox<QCheckBox>("cbExoplismos2",
                                           QStringLiteral("Το ακίνητο βρίσκεται πάνω από τον "
                                                          "δεύτερο όροφο και το κτίριο δεν διαθέτει "
@@ -253,8 +254,8 @@ void TfiEntos1::buildConstructionAndEquipment(QVBoxLayout* page) {
 }
 
 void TfiEntos1::buildBottomFields(QVBoxLayout* column) {
-    auto* group = new QGroupBox(QStringLiteral("Λοιπά χαρακτηριστικά ακινήτου (μόνο για ΕΝΦΙΑ)"),
-                                this);
+    auto* group =
+        new QGroupBox(QStringLiteral("Λοιπά χαρακτηριστικά ακινήτου (μόνο για ΕΝΦΙΑ)"), this);
     group->setObjectName(QStringLiteral("gbEnfia"));
     auto* form = new QFormLayout(group);
     form->addRow(QStringLiteral("Επιφάνεια βοηθητικών χώρων (τ.μ.) :"),
