@@ -461,6 +461,8 @@ TEST_F(TfiEntos1Test, StepPicturesForReview) {
     window.resize(window.sizeHint());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));
+    LocateOnBlock17(&window);
     window.StepTo(3);
     Tick(&window, "rgProsopsi2");
     TypeInto(Find<QLineEdit>(&window, "edOrofos"), QStringLiteral("2"));
