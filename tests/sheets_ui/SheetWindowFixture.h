@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ModalDriver.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -33,16 +34,9 @@ private:
     static std::unique_ptr<QTemporaryDir> temporary_;
 };
 
-// Acts on the next modal window that `matches` as soon as it shows; fails the test and closes
-// the modal window when none shows within ten seconds.
-void WhenModalShows(const std::function<bool(QWidget*)>& matches,
-                    const std::function<void(QWidget*)>& action);
-
-template <typename Window>
-void WhenShown(std::function<void(Window*)> action) {
-    WhenModalShows([](QWidget* widget) { return qobject_cast<Window*>(widget) != nullptr; },
-                   [action](QWidget* widget) { action(qobject_cast<Window*>(widget)); });
-}
+using korvel::test::TypeText;
+using korvel::test::WhenModalShows;
+using korvel::test::WhenShown;
 
 template <typename Child>
 Child* Find(const QWidget* parent, const char* name) {
@@ -61,8 +55,6 @@ Child* Find(const QWidget* parent, const char* name) {
 // happen in it.
 bool ActivateWindow(QWidget* window);
 
-// Types text key by key, Greek letters included.
-void TypeText(QWidget* widget, const QString& text);
 // Gives a field the focus, replaces its text by typing, and leaves it with Enter.
 void TypeInto(QLineEdit* field, const QString& text);
 

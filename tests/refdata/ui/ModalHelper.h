@@ -8,19 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ModalDriver.h"
+
 namespace korvel::refdata::test {
 
-// Acts on the next modal window of type Window as soon as it shows, as a user answers a window
-// that the code under test opens with exec(). A window that never shows fails the test after two
-// seconds instead of hanging it; any modal window still open then is closed.
-void WhenModalShows(const std::function<bool(QWidget*)>& matches,
-                    const std::function<void(QWidget*)>& action);
-
-template <typename Window>
-void WhenShown(std::function<void(Window*)> action) {
-    WhenModalShows([](QWidget* widget) { return qobject_cast<Window*>(widget) != nullptr; },
-                   [action](QWidget* widget) { action(qobject_cast<Window*>(widget)); });
-}
+using korvel::test::WhenModalShows;
+using korvel::test::WhenShown;
 
 // The child of `parent` with the object name, failing the test when there is none.
 template <typename Child>

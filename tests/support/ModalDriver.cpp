@@ -1,18 +1,20 @@
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-
-namespace korvel::owners::test {
+namespace korvel::test {
 namespace {
 
 constexpr int kPollMilliseconds = 10;
-constexpr int kPollLimit = 200;
+constexpr int kPollLimit = 1000;
 
-void Poll(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> action,
-          int attempt) {
+void Poll(const std::function<bool(QWidget*)>& matches,
+          const std::function<void(QWidget*)>& action, int attempt) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && matches(modal)) {
         action(modal);
@@ -25,9 +27,8 @@ void Poll(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> a
         }
         return;
     }
-    QTimer::singleShot(kPollMilliseconds, [matches, action, attempt] {
-        Poll(matches, action, attempt + 1);
-    });
+    QTimer::singleShot(kPollMilliseconds,
+                       [matches, action, attempt] { Poll(matches, action, attempt + 1); });
 }
 
 }  // namespace
@@ -37,10 +38,6 @@ void WhenModalShows(const std::function<bool(QWidget*)>& matches,
     QTimer::singleShot(0, [matches, action] { Poll(matches, action, 0); });
 }
 
-}  // namespace korvel::owners::test
-
-namespace korvel::owners::test {
-
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -48,4 +45,4 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
-}  // namespace korvel::owners::test
+}  // namespace korvel::test
