@@ -47,31 +47,6 @@ const QString kSpecialSoRefusal = QStringLiteral(
     "Το Ο.Τ. που έχετε επιλέξει έχει περίπτωση ειδικού ΣΟ. Πατήστε στο αντίστοιχο κουμπί και "
     "ακολουθήστε τις οδηγίες");
 
-// The block list of a street with each row's street names rotated over the block's sides that
-// have a road, so that a block of sides A, B, C, D searched by C reads C, D, A, B.
-std::vector<BlockListRow> BlockRowsOfStreet(const BlockTable& blocks, int municipalityCode,
-                                            int roadCode) {
-    std::vector<BlockListRow> rows = blocks.ListBlocksOfStreet(municipalityCode, roadCode);
-    for (BlockListRow& row : rows) {
-        const std::optional<BlockRecord> block =
-            blocks.LoadBlock(row.municipalityCode, row.blockCode);
-        if (!block) {
-            continue;
-        }
-        std::array<QString, kSideCount> streets{};
-        std::size_t position = 0;
-        for (int offset = 0; offset < kSideCount; ++offset) {
-            const int side = (row.matchingSide - 1 + offset) % kSideCount + 1;
-            if (block->roadCode(side) > 0) {
-                streets[position++] =
-                    blocks.StreetName(block->municipalityCode(), block->roadCode(side));
-            }
-        }
-        row.streets = streets;
-    }
-    return rows;
-}
-
 std::optional<double> ReadDecimal(const QString& text) {
     QString number = text.trimmed();
     number.replace(u'.', u',');
@@ -383,7 +358,7 @@ void TfiSqr::applyCaptions() {
 
 void TfiSqr::listBlocks() {
     const std::vector<BlockListRow> rows =
-        BlockRowsOfStreet(tables_.blocks(), request_.area.asCode, request_.mainRoadCode);
+        tables_.blocks().ListBlocksOfStreet(request_.area.asCode, request_.mainRoadCode);
     QString error;
     if (!WriteScratchBlockRows(scratch_, rows, &error)) {
         ui::ShowError(this, error);

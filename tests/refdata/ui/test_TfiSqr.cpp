@@ -145,9 +145,11 @@ TEST_F(BlockDialogTest, ListsEachMatchingSideOnceWithTheSearchedStreetFirst) {
     // Block 18 touches ΓΚΥΖΗ on sides 1 and 3; block 17 on side 3 of ΑΘΗΝΑΣ, ΒΥΡΩΝΟΣ, ΓΚΥΖΗ,
     // ΔΡΑΚΟΥ.
     EXPECT_EQ(listedBlocks(), (QList<int>{18, 20, 17, 18}));
-    EXPECT_EQ(listedRow(2), (QStringList{"ΓΚΥΖΗ", "ΔΡΑΚΟΥ", "ΑΘΗΝΑΣ", "ΒΥΡΩΝΟΣ", "", ""}));
+    // The six side names turn round from the searched street on, empty sides keeping their place
+    // in the cycle.
+    EXPECT_EQ(listedRow(2), (QStringList{"ΓΚΥΖΗ", "ΔΡΑΚΟΥ", "", "", "ΑΘΗΝΑΣ", "ΒΥΡΩΝΟΣ"}));
     EXPECT_EQ(listedRow(0), (QStringList{"ΓΚΥΖΗ", "ΕΡΜΟΥ", "ΓΚΥΖΗ", "ΖΑΙΜΗ", "", ""}));
-    EXPECT_EQ(listedRow(3), (QStringList{"ΓΚΥΖΗ", "ΖΑΙΜΗ", "ΓΚΥΖΗ", "ΕΡΜΟΥ", "", ""}));
+    EXPECT_EQ(listedRow(3), (QStringList{"ΓΚΥΖΗ", "ΖΑΙΜΗ", "", "", "ΓΚΥΖΗ", "ΕΡΜΟΥ"}));
     EXPECT_EQ(listedRow(1), (QStringList{"ΓΚΥΖΗ", "125", "", "", "", ""}));
     EXPECT_EQ(grid()->model()->headerData(1, Qt::Horizontal).toString(),
               QString::fromUtf8("1oς Δρόμος"));
