@@ -1,5 +1,12 @@
 # Compiler options shared by every Korvel target, applied through korvel_target_defaults().
 
+# A compiler cache makes rebuilds and fresh clones on the same machine quick; used when present.
+find_program(KORVEL_CCACHE ccache)
+if(KORVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVEL_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${KORVEL_CCACHE})
+endif()
+
 set(KORVEL_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
 
 if(KORVEL_SANITIZE)
