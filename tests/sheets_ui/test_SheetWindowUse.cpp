@@ -327,33 +327,33 @@ TEST_F(SheetWindowUseTest, AnImpossibleDateShowsItsReason) {
     }
 }
 
-// A result that waits for an answer says which beside it.
+// A result that waits for an answer says which beside it, instead of a bare 0,00 €.
 TEST_F(SheetWindowUseTest, AResultThatWaitsSaysForWhat) {
+    const QString permitHint = QStringLiteral("χρειάζεται ημ/νία οικοδομικής άδειας");
+    const QString birthHint = QStringLiteral("χρειάζεται ημ/νία γέννησης επικαρπωτή");
     TfiEntos1 window;
     window.show();
     ASSERT_TRUE(ActivateWindow(&window));
     fillPricedFlat(window);
+    // No building tax without the year of the permit.
+    EXPECT_EQ(Label(&window, "lbKyriosForos"), QStringLiteral("0,00 €"));
+    EXPECT_EQ(Label(&window, "lbKyriosForosHint"), permitHint);
     EXPECT_TRUE(Label(&window, "lbAntikeimenikiAxiaHint").isEmpty());
 
-    // Usufruct without the usufructuary's birth date.
+    // Usufruct without the usufructuary's birth date: both results wait for it.
     auto* kind = Find<QComboBox>(&window, "cbKyriotita1");
     kind->setCurrentIndex(2);
     Q_EMIT kind->activated(2);
-    EXPECT_EQ(Label(&window, "lbAntikeimenikiAxiaHint"),
-              QStringLiteral("χρειάζεται ημ/νία γέννησης επικαρπωτή"));
+    EXPECT_EQ(Label(&window, "lbAntikeimenikiAxiaHint"), birthHint);
+    EXPECT_EQ(Label(&window, "lbKyriosForosHint"), permitHint + QStringLiteral(", ") + birthHint);
     window.StepTo(1);
     TypeInto(Find<QLineEdit>(&window, "edEpikDate1"), QStringLiteral("01061950"));
     EXPECT_TRUE(Label(&window, "lbAntikeimenikiAxiaHint").isEmpty());
-    EXPECT_TRUE(Label(&window, "lbKyriosForosHint").isEmpty() ||
-                Label(&window, "lbKyriosForos") == QStringLiteral("0,00 €"));
+    EXPECT_EQ(Label(&window, "lbKyriosForosHint"), permitHint);
 
-    // Without a permit date the tax of a building waits for it, when it cannot be computed.
-    if (Label(&window, "lbKyriosForos") == QStringLiteral("0,00 €")) {
-        EXPECT_EQ(Label(&window, "lbKyriosForosHint"),
-                  QStringLiteral("χρειάζεται ημ/νία οικοδομικής άδειας"));
-    }
     window.StepTo(4);
     TypeInto(Find<QLineEdit>(&window, "edAdeiaDate"), QStringLiteral("15032010"));
+    EXPECT_NE(Label(&window, "lbKyriosForos"), QStringLiteral("0,00 €"));
     EXPECT_TRUE(Label(&window, "lbKyriosForosHint").isEmpty());
 }
 
