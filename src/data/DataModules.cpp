@@ -1,5 +1,6 @@
 #include "data/DataModules.h"
 
+#include "data/PrivateFolder.h"
 #include "data/UserTables.h"
 #include "data/WorkingFolder.h"
 
@@ -70,14 +71,23 @@ std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForWriting(QString* er
 }
 
 TfiDBFiles::TfiDBFiles() {
+    // The folder is used only when it is private to the user: created 0700, owned by the user,
+    // no link anywhere below the user's own runtime or cache folder. Otherwise there is no
+    // temporary folder and the table is used in place, in the user's working folder.
     const QString folder = TemporaryFolderPath();
-    if (!folder.isEmpty() && (QFileInfo(folder).isDir() || QDir().mkpath(folder))) {
-        temporaryFolder_ = folder;
+    if (!folder.isEmpty()) {
+        const QString base = QFileInfo(QFileInfo(folder).absolutePath()).absolutePath();
+        if (QDir().mkpath(base) && PreparePrivateFolder(base, folder)) {
+            temporaryFolder_ = folder;
+        }
     }
     const QString shipped = WorkingFolder::Resolve(ScratchBlockTableName());
     if (!temporaryFolder_.isEmpty()) {
         const QString workingCopy = temporaryFolder_ + u'/' + ScratchBlockFileName();
-        if (QFileInfo::exists(workingCopy) || CopyFileReplacing(shipped, workingCopy)) {
+        // A working copy that is not a regular file of the user's (a link above all) is never
+        // opened: the table is used in place instead.
+        const bool present = QFileInfo(workingCopy).exists() || QFileInfo(workingCopy).isSymLink();
+        if (present ? IsOwnRegularFile(workingCopy) : CopyFileReplacing(shipped, workingCopy)) {
             scratchBlockTablePath_ = workingCopy;
             return;
         }

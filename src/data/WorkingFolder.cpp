@@ -1,5 +1,7 @@
 #include "data/WorkingFolder.h"
 
+#include "data/PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -42,13 +44,17 @@ bool WorkingFolder::Exists(const QString& relativeName) {
 }
 
 QString TemporaryFolderPath() {
-    // QDir::tempPath() is empty when the system's temporary folder does not exist; the working
-    // copies then have no folder rather than one at the root of the file system.
-    const QString systemTemporary = QDir::tempPath();
-    if (systemTemporary.isEmpty()) {
+    // Never a folder that the users of the machine share: the user's runtime folder when it is
+    // private to the user, else the user's cache folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
+        return QDir::cleanPath(runtime + QStringLiteral("/korvel/KVTemp"));
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
         return QString();
     }
-    return QDir::cleanPath(systemTemporary + QStringLiteral("/KVTemp"));
+    return QDir::cleanPath(cache + QStringLiteral("/korvel/KVTemp"));
 }
 
 QString ShippedDataPath() {

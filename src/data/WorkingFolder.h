@@ -28,8 +28,11 @@ public:
     static QString EditorialMarker() { return QStringLiteral("editorial.ini"); }
 };
 
-// The folder for working copies of scratch tables ("KVTemp" under the system's temporary folder);
-// empty when the system has no temporary folder.
+// The folder for working copies of scratch tables: "korvel/KVTemp" under the user's runtime
+// folder ($XDG_RUNTIME_DIR, when it is private to the user) or else under the user's cache
+// folder; empty when the user has neither. TfiDBFiles makes it private to the user (mode 0700,
+// links refused) before it uses it.
+
 QString TemporaryFolderPath();
 
 // Where the application's own shipped data lies: the working-folder files installed on first

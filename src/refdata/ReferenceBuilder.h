@@ -23,7 +23,11 @@ struct BuildResult {
 // Builds every set found in `sourceFolder` into `outFolder`. The whole build happens in a
 // temporary folder beside `outFolder` and moves in only when everything succeeded; on any error
 // `outFolder` is left exactly as it was. Sets that the source lacks are left as they are in
-// `outFolder`; a set that the source holds replaces the one in `outFolder` whole.
+// `outFolder`; a set that the source holds replaces the one in `outFolder` whole. An output that
+// is the source, lies inside it or holds it is refused (links followed). Every source file must
+// be a regular file inside the source (no link leading out), valid UTF-8 to its last byte, with
+// no control characters in its values; hidden folders count as folders of the source. A
+// staging folder left by a build that was stopped is removed by the next build.
 BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFolder);
 
 }  // namespace korvel::refdata

@@ -126,7 +126,9 @@ void TEditFloat::focusOutEvent(QFocusEvent* event) {
     }
     const std::optional<NumberFieldState> left = LeaveFloatField(typed, decimalDigits_);
     if (!left) {
-        ShowError(this, ConversionErrorText(typed));
+        const std::optional<double> number = FloatFieldValue(typed);
+        ShowError(this, number && !IsFieldValue(*number) ? FieldRangeErrorText(typed)
+                                                         : ConversionErrorText(typed));
         return;
     }
     setText(left->text);
