@@ -66,12 +66,14 @@ int ListPosition(const QString& name, const QJsonValue& value) {
 // A zone price given to the worksheet (the location's edTZ, a history column's edZonePrice)
 // must be one the reference data could hold: never negative, never beyond kZonePriceMaximum.
 void CheckZonePrice(const QString& name, const QJsonValue& value) {
-    const bool zonePrice = name == QStringLiteral("edTZ") || name.startsWith(QStringLiteral("edZonePrice"));
+    const bool zonePrice =
+        name == QStringLiteral("edTZ") || name.startsWith(QStringLiteral("edZonePrice"));
     if (!zonePrice) {
         return;
     }
-    const std::optional<double> price =
-        value.isDouble() ? std::optional<double>(value.toDouble()) : FloatFieldValue(value.toString());
+    const std::optional<double> price = value.isDouble()
+                                            ? std::optional<double>(value.toDouble())
+                                            : FloatFieldValue(value.toString());
     if (price && !(*price >= 0 && *price <= refdata::kZonePriceMaximum)) {
         throw CalcError(QStringLiteral("\"%1\" must lie between 0 and %2")
                             .arg(name)
@@ -95,9 +97,10 @@ bool ShowEntry(SheetModel& model, const QString& name, const QJsonValue& value) 
         const QString typed = TextOf(value);
         if (!(*number)->leave(typed)) {
             const std::optional<double> read = FloatFieldValue(typed);
-            throw CalcError(QStringLiteral("\"%1\": %2").arg(
-                name, read && !IsFieldValue(*read) ? FieldRangeErrorText(typed)
-                                                    : ConversionErrorText(typed)));
+            if (read && !IsFieldValue(*read)) {
+                throw CalcError(QStringLiteral("\"%1\": %2").arg(name, FieldRangeErrorText(typed)));
+            }
+            throw CalcError(ConversionErrorText(typed));
         }
         return true;
     }
