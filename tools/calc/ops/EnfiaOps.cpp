@@ -21,18 +21,6 @@ int WholeNumberOr(const QJsonObject& input, const char* key) {
     return static_cast<int>(value);
 }
 
-// A whole number that may be absent (0) and must lie between `minimum` and `maximum`.
-int WholeNumberIn(const QJsonObject& input, const char* key, int minimum, int maximum) {
-    const int value = WholeNumberOr(input, key);
-    if (value < minimum || value > maximum) {
-        throw CalcError(QStringLiteral("\"%1\" must lie between %2 and %3")
-                            .arg(QLatin1String(key))
-                            .arg(minimum)
-                            .arg(maximum));
-    }
-    return value;
-}
-
 // A number that may be absent (0) and must lie between `minimum` and `maximum`: an area, a
 // share or a coefficient outside its range has no meaning and would only give a meaningless
 // (or infinite) tax.
@@ -45,6 +33,16 @@ double NumberIn(const QJsonObject& input, const char* key, double minimum, doubl
                             .arg(maximum, 0, 'f', 0));
     }
     return value;
+}
+
+// A whole number that may be absent (0) and must lie between `minimum` and `maximum`; the range
+// is checked first, so a number far outside it is told as such.
+int WholeNumberIn(const QJsonObject& input, const char* key, int minimum, int maximum) {
+    const double value = NumberIn(input, key, minimum, maximum);
+    if (value != std::floor(value)) {
+        throw CalcError(QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key)));
+    }
+    return static_cast<int>(value);
 }
 
 // The ranges of the record's numbers.
