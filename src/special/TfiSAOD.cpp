@@ -289,8 +289,13 @@ bool TfiSAOD::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || (key->modifiers() & Qt::AltModifier)) {
+    if (widget == nullptr) {
         return QDialog::eventFilter(watched, event);
+    }
+    const bool upOrDown = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+    if (key->modifiers() & Qt::AltModifier) {
+        // With Alt held the arrows move nothing.
+        return upOrDown || QDialog::eventFilter(watched, event);
     }
     // Enter and Down go to the next question, Up to the previous one; Enter on a button
     // presses it, and never closes the dialog from a field.
@@ -302,7 +307,7 @@ bool TfiSAOD::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+    if (upOrDown) {
         moveFocus(widget, key->key() == Qt::Key_Down ? 1 : -1);
         return true;
     }

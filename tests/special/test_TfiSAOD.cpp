@@ -99,6 +99,11 @@ protected:
         return Find<Child>(dialog_.get(), name);
     }
     QString result() const { return find<QLineEdit>("edTelikoSAO")->text(); }
+    // Clicks a choice on its box (a click right of a short text misses it, as it does a user).
+    void tick(const char* name) const {
+        auto* box = find<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
     // Whether the component holds the dialog's focus.
     bool focused(const char* name) const { return dialog_->focusWidget() == find(name); }
     void typeSurface(const char* name, const QString& text) {
@@ -139,13 +144,13 @@ TEST_F(SpecialSaoDialogTest, AreaBandsWithTheComputedMiddleBand) {
     EXPECT_TRUE(messages.messages().isEmpty()) << "nothing is ticked yet";
 
     // One selection: ticking another band clears the first.
-    QTest::mouseClick(find<QCheckBox>("cb1"), Qt::LeftButton);
+    tick("cb1");
     EXPECT_EQ(result(), QStringLiteral("1,00"));
-    QTest::mouseClick(find<QCheckBox>("cb3"), Qt::LeftButton);
+    tick("cb3");
     EXPECT_FALSE(find<QCheckBox>("cb1")->isChecked());
     EXPECT_EQ(result(), QStringLiteral("0,40"));
 
-    QTest::mouseClick(find<QCheckBox>("cb2"), Qt::LeftButton);
+    tick("cb2");
     EXPECT_FALSE(find<QCheckBox>("cb3")->isChecked());
     typeSurface("edTotalSurface", QStringLiteral("200"));
     EXPECT_EQ(result(), QStringLiteral("0,50"));
@@ -158,7 +163,7 @@ TEST_F(SpecialSaoDialogTest, AreaBandsWithTheComputedMiddleBand) {
 TEST_F(SpecialSaoDialogTest, TheComputedBandWithoutAPlotAreaIsToldAndGivesNothing) {
     ui::RecordingMessageSink messages;
     open(10116, "D7");
-    QTest::mouseClick(find<QCheckBox>("cb2"), Qt::LeftButton);
+    tick("cb2");
     EXPECT_TRUE(messages.messages().isEmpty()) << "ticking alone does not nag";
     typeSurface("edTotalSurface", QStringLiteral("abc"));
     EXPECT_EQ(find<QLineEdit>("edTotalSurface")->text(), QString()) << "letters are not typed";
@@ -222,7 +227,7 @@ TEST_F(SpecialSaoDialogTest, ConditionCaseShowsItsTextAndMovesWithTheArrowKeys) 
     EXPECT_TRUE(focused("cb8")) << "not while Alt is held";
     QTest::keyClick(find("cb8"), Qt::Key_Space);
     EXPECT_EQ(result(), QStringLiteral("1,20"));
-    QTest::mouseClick(find<QCheckBox>("cb9"), Qt::LeftButton);
+    tick("cb9");
     EXPECT_FALSE(find<QCheckBox>("cb8")->isChecked());
     EXPECT_EQ(dialog_->answers().choice, 9);
     EXPECT_EQ(result(), QStringLiteral("0,80"));
