@@ -6,6 +6,7 @@
 #include "refdata/NameEncoding.h"
 #include "refdata/ReferenceSchema.h"
 #include "refdata/Scrambling.h"
+#include "refdata/SpecialSaoCatalogue.h"
 #include "refdata/ValueRanges.h"
 
 #include <QDir>
@@ -708,6 +709,69 @@ long long BuildSpecialSo(const QString& source, const QString& relativeCsv, cons
     return writer.finish({});
 }
 
+// The catalogue of the special Σ.Α.Ο. cases: each row read and typed here, then the rows
+// checked together by the catalogue itself, so that the builder refuses exactly what the
+// application could not use.
+long long BuildSpecialSao(const QString& source, const QString& relativeCsv,
+                          const QString& target) {
+    const CsvTable table = ReadCsv(source, relativeCsv);
+    const QStringList columns{QStringLiteral("Kind"),   QStringLiteral("ASFrom"),
+                              QStringLiteral("ASTo"),   QStringLiteral("Key"),
+                              QStringLiteral("Family"), QStringLiteral("Panel"),
+                              QStringLiteral("Seq"),    QStringLiteral("Text"),
+                              QStringLiteral("Threshold"), QStringLiteral("Value")};
+    table.require(columns);
+    const auto optionalInteger = [&table](const CsvRecord& record, const QString& column,
+                                          long long minimum,
+                                          long long maximum) -> std::optional<int> {
+        if (table.text(record, column).trimmed().isEmpty()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(table.integer(record, column, minimum, maximum));
+    };
+    std::vector<SpecialSaoRow> rows;
+    for (const CsvRecord& record : table.records()) {
+        SpecialSaoRow row;
+        row.line = record.line;
+        row.kind = table.text(record, columns[0]).trimmed();
+        row.asFrom = static_cast<int>(table.integer(record, columns[1], 0, 32767));
+        row.asTo = optionalInteger(record, columns[2], 0, 32767).value_or(row.asFrom);
+        row.key = table.text(record, columns[3], 7).trimmed();
+        row.family = optionalInteger(record, columns[4], 0, kFamilyCount).value_or(0);
+        if (row.kind == QLatin1String("case") && row.family == 0) {
+            Fail(table.file(), record.line, QStringLiteral("μια γραμμή case χρειάζεται Family."));
+        }
+        row.panel = table.text(record, columns[5]).trimmed();
+        row.seq = optionalInteger(record, columns[6], 0, 9999).value_or(0);
+        row.text = table.text(record, columns[7], 100);
+        row.threshold = optionalInteger(record, columns[8], 1, 1000000);
+        row.value = table.optionalDecimal(record, columns[9]);
+        rows.push_back(row);
+    }
+    SpecialSaoProblem problem;
+    const std::optional<SpecialSaoCatalogue> catalogue =
+        SpecialSaoCatalogue::FromRows(rows, &problem);
+    if (!catalogue) {
+        Fail(table.file(), problem.line, problem.reason);
+    }
+    TableWriter writer(target, relativeCsv,
+                       {QStringLiteral("CREATE TABLE SpecialSAO (Line INTEGER PRIMARY KEY, Kind "
+                                       "TEXT NOT NULL, ASFrom INTEGER NOT NULL, ASTo INTEGER NOT "
+                                       "NULL, Key TEXT NOT NULL, Family INTEGER NOT NULL, Panel "
+                                       "TEXT NOT NULL, Seq INTEGER NOT NULL, Text TEXT NOT NULL, "
+                                       "Threshold INTEGER, Value REAL)")});
+    writer.prepareInsert(QString::fromLatin1(schema::kSpecialSaoTable),
+                         QStringList{QStringLiteral("Line")} + columns);
+    for (const SpecialSaoRow& row : rows) {
+        writer.insert({row.line, row.kind, row.asFrom, row.asTo, row.key, row.family, row.panel,
+                       row.seq, row.text,
+                       row.threshold ? QVariant(*row.threshold) : QVariant(QMetaType::fromType<int>()),
+                       row.value ? QVariant(*row.value) : QVariant(QMetaType::fromType<double>())},
+                      row.line);
+    }
+    return writer.finish({});
+}
+
 // ---- The whole build ----
 
 bool IsMunicipalityFolderName(const QString& name) {
@@ -950,6 +1014,7 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
     }
 
     const QString rulesCsv = schema::RulesFolder() + QStringLiteral("/SpecialSO.csv");
+    const QString specialSaoCsv = schema::RulesFolder() + QStringLiteral("/SpecialSAO.csv");
     try {
         for (const SetPlan& plan : plans) {
             result.rowCount += BuildSet(source, staging.path(), plan);
@@ -960,6 +1025,12 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
         QDir().mkpath(staging.path() + u'/' + schema::RulesFolder());
         result.rowCount += BuildSpecialSo(source, rulesCsv,
                                           staging.path() + u'/' + schema::SpecialSoRelativeName());
+        // The special Σ.Α.Ο. catalogue is optional in the source: without it the output keeps
+        // the catalogue it has.
+        if (QFileInfo::exists(source + u'/' + specialSaoCsv)) {
+            result.rowCount += BuildSpecialSao(
+                source, specialSaoCsv, staging.path() + u'/' + schema::SpecialSaoRelativeName());
+        }
     } catch (const SourceProblem& problem) {
         result.rowCount = 0;
         result.error = problem.message;
@@ -1002,6 +1073,9 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
         }
     }
     items.append(schema::SpecialSoRelativeName());
+    if (QFileInfo::exists(staging.path() + u'/' + schema::SpecialSaoRelativeName())) {
+        items.append(schema::SpecialSaoRelativeName());
+    }
 
     OutputSwap swap(staging.path(), output, backup.path());
     for (const QString& item : items) {

@@ -8,7 +8,8 @@
 //
 // Source layout: DBCnst11/, DBCnst16/, DBCnst22/ (each optional, at least one), each with
 // Zones.csv (DBCnst16/ also Zones_2018.csv), TSAO.csv, Dimoi.csv and one four-digit folder per
-// municipality holding Dromoi.csv and DBSqr.csv; DBCnst16/TOK2002.TXT; Rules/SpecialSO.csv.
+// municipality holding Dromoi.csv and DBSqr.csv; DBCnst16/TOK2002.TXT; Rules/SpecialSO.csv and,
+// when present, Rules/SpecialSAO.csv (the special Σ.Α.Ο. catalogue).
 // CSV files are UTF-8, comma-separated, RFC 4180 quoting, with a header row of field names.
 namespace korvel::refdata {
 
