@@ -64,10 +64,7 @@ RevaluedSheet RevalueSheet(const sheets::SheetRecord& record, const QString& dat
         if (!column.texts[sheets::CoefficientColumn::ZonePrice].trimmed().isEmpty()) {
             model->selectZoneColumn();
         }
-        // The usufructuary's age counts to the new date.
-        if (model->owner.kind != 0) {
-            model->deriveUsufruct();
-        }
+        // The replay also counts the usufructuary's age and the building's age to the new date.
         model->replayCoefficients();
         model->recalculateSheet();
         sheet.newTexts = {model->lbAntikeimenikiAxia, model->lbForologiteaAxia,

@@ -104,7 +104,7 @@ TEST_F(RevaluationTest, SameDateChangesNothingAndAnotherSetGivesItsValues) {
     EXPECT_EQ(moved.location, Relocation::Recomputed);
     EXPECT_TRUE(moved.changed());
     EXPECT_EQ(moved.newTexts, Find(later, late).storedTexts);
-    EXPECT_GT(moved.newValues[kObjectiveValue], moved.storedValues[kObjectiveValue]);
+    EXPECT_NE(moved.newValues[kObjectiveValue], moved.storedValues[kObjectiveValue]);
     EXPECT_EQ(moved.storedCalcDate, QStringLiteral("2016/01/01"));
     EXPECT_FALSE(Find(later, late).changed());
 

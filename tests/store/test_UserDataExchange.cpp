@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "data/WorkingFolder.h"
+#include "owners/OwnerRegister.h"
 #include "store/UserDataExchange.h"
 
 #include <QBuffer>
@@ -22,6 +23,7 @@ void FillStore() {
                    {QStringLiteral("edHOdos"), QStringLiteral("ΟΔΟΣ \"1\"\n")}});
         ASSERT_TRUE(saved.contains(QStringLiteral("code")));
     }
+    ASSERT_TRUE(owners::DeactivateOwner(3));
     for (int entType = 1; entType <= 5; ++entType) {
         QJsonObject input = StoreInput(entType, QStringLiteral("Έντυπο %1 'ά'").arg(entType));
         input.insert(QStringLiteral("edCustCode"), entType % 2 + 1);

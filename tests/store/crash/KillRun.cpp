@@ -5,6 +5,8 @@
 #include "common/Dates.h"
 #include "data/SqlConnection.h"
 #include "data/UserTables.h"
+#include "data/WorkingFolder.h"
+#include "store/StoredSheets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,9 @@ QString IntegrityOf(const QString& path) {
     if (!QFile::exists(path)) {
         return QStringLiteral("ok");
     }
-    data::SqlConnection connection(path, data::SqlConnection::Mode::ReadOnly);
+    // As the next user of the file opens it: a writing connection, which rolls back what the
+    // killed save left half done.
+    data::SqlConnection connection(path, data::SqlConnection::Mode::ReadWrite);
     QSqlQuery query(connection.database());
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()) {
         return QStringLiteral("integrity_check could not run on %1").arg(path);
@@ -192,6 +196,18 @@ KillRunResult RunKillTest(const QString& folder, int kills, unsigned seed, int m
         result.sheetsReported += static_cast<qint64>(sheetsSaved.size());
         result.ownersReported += static_cast<qint64>(ownersSaved.size());
 
+        // The lists read the store read-only; a killed save must not keep them from it.
+        if (run % 2 == 0 && QFile::exists(storePath)) {
+            const QString previous = data::WorkingFolder::Path();
+            data::WorkingFolder::Use(folder);
+            QString listError;
+            ListStoredSheets(0, QString(), &listError);
+            data::WorkingFolder::Use(previous);
+            if (!listError.isEmpty()) {
+                result.failures.append(
+                    QStringLiteral("kill %1: the store cannot be listed: %2").arg(run).arg(listError));
+            }
+        }
         for (const QString& path : {storePath, registerPath}) {
             const QString integrity = IntegrityOf(path);
             if (integrity != QLatin1String("ok")) {

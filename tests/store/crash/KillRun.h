@@ -20,6 +20,6 @@ struct KillRunResult {
 
 // Runs `kills` kills in the working folder `folder` (templates are put in place first). The
 // kill comes a random 0..`maxDelayMs` milliseconds after the child's first reported save.
-KillRunResult RunKillTest(const QString& folder, int kills, unsigned seed, int maxDelayMs = 25);
+KillRunResult RunKillTest(const QString& folder, int kills, unsigned seed, int maxDelayMs = 150);
 
 }  // namespace korvel::store::crash

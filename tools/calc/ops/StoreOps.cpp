@@ -357,6 +357,9 @@ OpRegistration readSheetOp("readSheet", [](const QJsonObject& input) {
             continue;
         }
         const QJsonValue value = FieldJson(*model, name);
+        if (value.isNull()) {
+            continue;  // a place of the layout the worksheet does not bind
+        }
         if (name == QLatin1String("edPalaiotita")) {
             answer.insert(name, value);
         }
