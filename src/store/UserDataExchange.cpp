@@ -156,7 +156,7 @@ struct SheetRow {
 };
 
 OwnerRow ReadOwnerLine(const QJsonObject& owner, const std::vector<OwnerColumn>& layout,
-                       std::set<qint64>& codes) {
+                       std::set<qint64>& codes, std::set<QString>& taxNumbers) {
     OwnerRow row;
     for (auto it = owner.begin(); it != owner.end(); ++it) {
         const auto column = std::find_if(layout.begin(), layout.end(), [&it](const OwnerColumn& c) {
@@ -183,6 +183,13 @@ OwnerRow ReadOwnerLine(const QJsonObject& owner, const std::vector<OwnerColumn>&
     if (!codes.insert(code).second) {
         throw DamagedLine(
             QStringLiteral("ο κωδικός ιδιοκτήτη %1 υπάρχει ήδη σε προηγούμενη γραμμή").arg(code));
+    }
+    // The register never holds two owners with one tax number.
+    const qsizetype afmAt = row.columns.indexOf(QStringLiteral("AFM"));
+    const QString afm = afmAt < 0 ? QString() : row.values[afmAt].toString();
+    if (!afm.isEmpty() && !taxNumbers.insert(afm).second) {
+        throw DamagedLine(
+            QStringLiteral("ο Α.Φ.Μ. %1 υπάρχει ήδη σε προηγούμενη γραμμή").arg(afm));
     }
     return row;
 }
@@ -351,6 +358,7 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
     std::vector<OwnerRow> owners;
     std::vector<SheetRow> sheets;
     std::set<qint64> codes;
+    std::set<QString> taxNumbers;
     std::set<qint64> numbers;
     qint64 announcedOwners = 0;
     qint64 announcedSheets = 0;
@@ -392,7 +400,7 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
                     throw DamagedLine(QStringLiteral("περισσότεροι ιδιοκτήτες από όσους δηλώνει "
                                                      "η πρώτη γραμμή"));
                 }
-                owners.push_back(ReadOwnerLine(owner.toObject(), layout, codes));
+                owners.push_back(ReadOwnerLine(owner.toObject(), layout, codes, taxNumbers));
             } else {
                 if (static_cast<qint64>(sheets.size()) >= announcedSheets) {
                     throw DamagedLine(QStringLiteral("περισσότερα έντυπα από όσα δηλώνει η πρώτη "

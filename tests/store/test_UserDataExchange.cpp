@@ -125,6 +125,7 @@ TEST_F(UserDataExchangeTest, DamagedLineIsRefusedWithItsNumberAndNothingIsWritte
         {"SheetTypeOutOfRange", 5, replaceIn("\"EntType\":1", "\"EntType\":6"), 5},
         {"SameSheetTwice", 6, replaceIn("\"AA\":3", "\"AA\":1"), 6},
         {"SameOwnerTwice", 3, replaceIn("\"Code\":2", "\"Code\":1"), 3},
+        {"SameTaxNumberTwice", 4, replaceIn("123456789", "094019245"), 4},
         {"NotACopy", 1, replaceIn("korvel-userdata", "something-else"), 1},
         {"LastLinesMissing", 0, nullptr, 8},
     };
