@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace korvel::data {
 namespace {
@@ -22,6 +23,20 @@ std::unique_ptr<SqlConnection> Open(const QString& path, SqlConnection::Mode mod
     return connection;
 }
 
+// A save that was cut short (the process killed, the machine off) leaves its rollback journal
+// beside the table file. A read-only connection cannot roll it back and refuses to read; one
+// read through a writing connection rolls the file back to its last whole save first.
+void RollBackCutSave(const QString& path) {
+    if (!QFileInfo::exists(path + QStringLiteral("-journal"))) {
+        return;
+    }
+    SqlConnection recovery(path, SqlConnection::Mode::ReadWrite);
+    if (recovery.isOpen()) {
+        QSqlQuery query(recovery.database());
+        query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    }
+}
+
 std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::Mode mode,
                                             QString* error) {
     if (!QFileInfo::exists(path)) {
@@ -29,6 +44,9 @@ std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::
             error->clear();
         }
         return nullptr;
+    }
+    if (mode == SqlConnection::Mode::ReadOnly) {
+        RollBackCutSave(path);
     }
     return Open(path, mode, error);
 }

@@ -1,7 +1,9 @@
 // korvel-calc: the batch calculator. Reads one JSON object per line on standard input and
-// answers one JSON object per line on standard output, in the same order.
+// answers one JSON object per line on standard output, in the same order. The commands export,
+// import and revalue work on a whole working folder instead.
 
 #include "CalcProtocol.h"
+#include "UserDataCommands.h"
 
 #include "data/WorkingFolder.h"
 
@@ -14,23 +16,15 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: korvel-calc [--refdata FOLDER]\n");
+    std::fprintf(stderr,
+                 "usage: korvel-calc [--home FOLDER | --refdata FOLDER]\n"
+                 "       korvel-calc export [--home FOLDER]\n"
+                 "       korvel-calc import [--home FOLDER] [--replace]\n"
+                 "       korvel-calc revalue [--home FOLDER] --date YYYY/MM/DD [--xlsx FILE]\n");
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--refdata") && i + 1 < arguments.size()) {
-            korvel::data::WorkingFolder::Use(arguments[++i]);
-        } else {
-            return Usage();
-        }
-    }
-
+int ServeLines() {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -44,4 +38,53 @@ int main(int argc, char** argv) {
         std::cout.flush();
     }
     return std::cin.bad() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    qsizetype first = 1;
+    QString command;
+    if (arguments.size() > 1 && !arguments[1].startsWith(u'-')) {
+        command = arguments[1];
+        first = 2;
+        if (command != QLatin1String("export") && command != QLatin1String("import") &&
+            command != QLatin1String("revalue")) {
+            return Usage();
+        }
+    }
+    bool replace = false;
+    QString date;
+    QString workbook;
+    for (qsizetype i = first; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        // The working folder holds the user tables and the reference sets alike.
+        if ((argument == QLatin1String("--home") || argument == QLatin1String("--refdata")) &&
+            hasValue) {
+            korvel::data::WorkingFolder::Use(arguments[++i]);
+        } else if (command == QLatin1String("import") && argument == QLatin1String("--replace")) {
+            replace = true;
+        } else if (command == QLatin1String("revalue") && argument == QLatin1String("--date") &&
+                   hasValue) {
+            date = arguments[++i];
+        } else if (command == QLatin1String("revalue") && argument == QLatin1String("--xlsx") &&
+                   hasValue) {
+            workbook = arguments[++i];
+        } else {
+            return Usage();
+        }
+    }
+    if (command == QLatin1String("export")) {
+        return korvel::calc::RunExport();
+    }
+    if (command == QLatin1String("import")) {
+        return korvel::calc::RunImport(replace);
+    }
+    if (command == QLatin1String("revalue")) {
+        return date.isEmpty() ? Usage() : korvel::calc::RunRevalue(date, workbook);
+    }
+    return ServeLines();
 }

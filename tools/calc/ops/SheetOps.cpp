@@ -2,6 +2,7 @@
 // ownership routines.
 
 #include "CalcProtocol.h"
+#include "SheetInput.h"
 
 #include "common/NumberField.h"
 #include "common/NumberFormat.h"
@@ -175,13 +176,14 @@ QJsonObject EnfiaResultJson(const tax::EnfiaResult& result) {
                        {QStringLiteral("taxableValue"), result.taxableValue}};
 }
 
-OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+}  // namespace
+
+std::unique_ptr<SheetModel> BuildSheetModel(const QJsonObject& input, QJsonArray& ignored) {
     const int entType = RequireInteger(input, "EntType");
     auto model = sheets::CreateSheetModel(entType, RequireString(input, "CalcDate"));
     if (!model) {
         throw CalcError(QStringLiteral("\"EntType\" must lie between 1 and 5"));
     }
-    QJsonArray ignored;
 
     const QJsonObject coefficients = ObjectOr(input, "coefficients");
     for (auto it = coefficients.begin(); it != coefficients.end(); ++it) {
@@ -237,7 +239,11 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
 
     model->replayCoefficients();
     model->recalculateSheet();
+    return model;
+}
 
+QJsonObject SheetAnswer(SheetModel& sheet, const QJsonArray& ignored) {
+    SheetModel* model = &sheet;
     QJsonObject output;
     for (int n = 1; n <= model->coefficientCount(); ++n) {
         if (model->hasCoefficient(n)) {
@@ -261,6 +267,14 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
         output.insert(QStringLiteral("ignored"), ignored);
     }
     return output;
+}
+
+namespace {
+
+OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+    QJsonArray ignored;
+    const auto model = BuildSheetModel(input, ignored);
+    return SheetAnswer(*model, ignored);
 });
 
 OpRegistration shareOp("OwnershipShare", [](const QJsonObject& input) {
