@@ -2,6 +2,7 @@
 // ownership routines.
 
 #include "CalcProtocol.h"
+#include "SheetInput.h"
 
 #include "common/NumberFormat.h"
 #include "sheets/Ownership.h"
@@ -121,14 +122,14 @@ QJsonObject EnfiaResultJson(const tax::EnfiaResult& result) {
                        {QStringLiteral("taxableValue"), result.taxableValue}};
 }
 
-OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+}  // namespace
+
+std::unique_ptr<SheetModel> BuildSheet(const QJsonObject& input, QJsonArray& ignored) {
     const int entType = RequireInteger(input, "EntType");
     auto model = sheets::CreateSheetModel(entType, RequireString(input, "CalcDate"));
     if (!model) {
         throw CalcError(QStringLiteral("\"EntType\" must lie between 1 and 5"));
     }
-    QJsonArray ignored;
-
     const QJsonObject coefficients = ObjectOr(input, "coefficients");
     for (auto it = coefficients.begin(); it != coefficients.end(); ++it) {
         if (!SetEntry(*model, it.key(), it.value())) {
@@ -187,6 +188,14 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
 
     model->replayCoefficients();
     model->recalculateSheet();
+    return model;
+}
+
+namespace {
+
+OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+    QJsonArray ignored;
+    const std::unique_ptr<SheetModel> model = BuildSheet(input, ignored);
 
     QJsonObject output;
     for (int n = 1; n <= model->coefficientCount(); ++n) {
