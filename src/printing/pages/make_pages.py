@@ -420,7 +420,7 @@ def form2_page2():
     p.mark_row(206, "Πρόσοψη σε εσωτερική στοά με βιτρίνα", "0,80")
     p.mark_row(207, "Χωρίς πρόσοψη και χωρίς βιτρίνα", "0,50")
     p.mark_row(208, "Πρόσοψη σε ακάλυπτο χώρο", "0,70")
-    p.gap(2)
+    p.gap(50)
     p.section("ΣΥΝΤΕΛΕΣΤΗΣ ΟΡΟΦΟΥ - ΙΣΟΓΕΙΟ", columns=True)
     y = p.y
     p.rect(NUMBER_X, y + 3, NUMBER_W, BOX_H, fill="#eeeeee")
@@ -435,7 +435,7 @@ def form2_page2():
     p.box("ql209", VALUE_X, y + 3, VALUE_W, BOX_H, bold=True, align="right")
     p.y += ROW_H
     p.mark_row(210, "Είσοδος από στοά ή από κοινόχρηστο χώρο", "0,80")
-    p.gap(2)
+    p.gap(50)
     p.section("ΣΥΝΤΕΛΕΣΤΗΣ ΟΡΟΦΟΥ - ΥΠΟΓΕΙΟ", columns=True)
     y = p.y
     p.rect(NUMBER_X, y + 3, NUMBER_W, BOX_H, fill="#eeeeee")
@@ -458,7 +458,11 @@ def form2_page2():
     p.box("qlSE8", 312, y, 70, BOX_H, align="right")
     p.y += 24
     p.mark_row(212, "Είσοδος από στοά ή από κοινόχρηστο χώρο", "0,80")
-    p.gap(2)
+    # The upper floors' table has its cells where the printout circles them; its heading and
+    # row sit right above it.
+    target = 874 - 13 - 34 - 8 - ROW_H - 14 - 22
+    assert p.y <= target, p.y
+    p.y = target
     p.section("ΣΥΝΤΕΛΕΣΤΗΣ ΟΡΟΦΟΥ - ΛΟΙΠΟΙ ΟΡΟΦΟΙ")
     p.note(["Ο συντελεστής λαμβάνεται από τον πίνακα, στη στήλη του ορόφου και στη γραμμή "
             "του ΣΕ της ζώνης· το κελί που εφαρμόζεται κυκλώνεται."])
