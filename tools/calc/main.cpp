@@ -8,6 +8,7 @@
 #include "data/WorkingFolder.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -43,7 +44,12 @@ int ServeLines() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    // Printing draws pages with the toolkit's fonts; the calculator shows no window, so it runs
+    // on the window-less platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     qsizetype first = 1;
     QString command;

@@ -51,6 +51,8 @@ public:
     // Save and save as, with their messages; false when nothing was written.
     bool Save();
     bool SaveAs();
+    // The PDF button: the worksheet recalculated, captured and printed into its PDF, which opens.
+    void PrintPdf();
 
     // Shows the sheet held in the process-wide record as a reopened saved sheet: its entries,
     // the location groups of its stored codes, every coefficient replayed under the current
