@@ -14,7 +14,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: korvel-calc [--refdata FOLDER]\n");
+    std::fprintf(stderr, "usage: korvel-calc [--refdata FOLDER] [--home FOLDER]\n");
     return 2;
 }
 
@@ -24,7 +24,11 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--refdata") && i + 1 < arguments.size()) {
+        // --home names the working folder whose user tables are read and written; it is the
+        // same folder that --refdata names for the reference sets.
+        if ((arguments[i] == QStringLiteral("--refdata") ||
+             arguments[i] == QStringLiteral("--home")) &&
+            i + 1 < arguments.size()) {
             korvel::data::WorkingFolder::Use(arguments[++i]);
         } else {
             return Usage();
