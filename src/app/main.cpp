@@ -8,6 +8,8 @@
 #include "data/DataModules.h"
 #include "data/Installation.h"
 #include "data/WorkingFolder.h"
+#include "lists/ui/SavedSheetServices.h"
+#include "lists/ui/TfiEntosListByCust.h"
 #include "refdata/CoefficientFile.h"
 #include "sheets/ui/SheetWindows.h"
 #include "updates/ui/IntroductoryNote.h"
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
 
     fiAAMain.setTileAction(TfiAAMain::Tile::Entos1,
                            [&fiAAMain] { korvel::sheets::OpenNewSheet(1, &fiAAMain); });
+    fiAAMain.setTileAction(TfiAAMain::Tile::OwnerProperties,
+                           [&fiAAMain] { korvel::lists::OpenPropertiesByOwner(&fiAAMain); });
+    korvel::lists::InstallSavedSheetFinder();
     fiAAMain.setTileAction(TfiAAMain::Tile::NewVersion,
                            [&fiAAMain] { korvel::updates::ShowNewVersionWindow(&fiAAMain); });
     fiAAMain.setTileAction(TfiAAMain::Tile::Settings,

@@ -39,6 +39,12 @@ const QString kDescriptionInUse = QStringLiteral(
     "Για να κάνετε \"Αποθήκευση ως...\" θα πρέπει να πληκτρολογήσετε περιγραφή ιδιοκτησίας που "
     "να μην την έχετε χρησιμοποιήσει σε άλλη ιδιοκτησία");
 
+// The saved-sheet list behind the find button.
+std::function<void(SheetWindow&)>& SavedSheetFinder() {
+    static std::function<void(SheetWindow&)> finder;
+    return finder;
+}
+
 const QColor kLockedOwnerBackground(0xF0, 0xFB, 0xFF);
 
 const char* const kOwnerFieldNames[6] = {"edBigName1", "edName1",    "edFName1",
@@ -198,8 +204,12 @@ QWidget* SheetWindow::buildOwnerStep() {
     auto* findSheet = new QPushButton(QStringLiteral("Αναζήτηση"), page);
     findSheet->setObjectName(QStringLiteral("btFindEntypo"));
     findSheet->setToolTip(QStringLiteral("Αναζήτηση Ιδιοκτησίας ή μεταβολή των στοιχείων της"));
-    // The saved-sheet list is not part of this build yet.
-    findSheet->setEnabled(false);
+    findSheet->setEnabled(static_cast<bool>(SavedSheetFinder()));
+    connect(findSheet, &QPushButton::clicked, this, [this] {
+        if (const auto& finder = SavedSheetFinder()) {
+            finder(*this);
+        }
+    });
     descriptionRow->addWidget(findSheet);
     column->addLayout(descriptionRow);
     connect(description_, &QLineEdit::editingFinished, this, [this] {
@@ -925,6 +935,10 @@ bool SheetWindow::SaveAs() {
         }
     }
     return store(true);
+}
+
+void SheetWindow::SetSavedSheetFinder(std::function<void(SheetWindow&)> finder) {
+    SavedSheetFinder() = std::move(finder);
 }
 
 void SheetWindow::ShowStoredSheet() {

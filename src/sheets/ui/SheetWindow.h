@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -58,6 +59,10 @@ public:
     // the location groups of its stored codes, every coefficient replayed under the current
     // rules and the results recalculated.
     void ShowStoredSheet();
+
+    // The saved-sheet list that the find button opens (a service of the main window, set once at
+    // start-up); the button is disabled in windows created while none is set.
+    static void SetSavedSheetFinder(std::function<void(SheetWindow&)> finder);
 
     // The worksheet's component of that name (the window's own, never a dialog's above it).
     QWidget* component(const QString& name) const;
