@@ -124,9 +124,9 @@ TEST_F(TfiEntos2Test, FromTheTileToAStoredRowAndBack) {
 TEST_F(TfiEntos2Test, FloorShowsTheCeilingGroupAndTheEntranceBox) {
     TfiEntos2 window;
     window.show();
-    SetCoefficientHistory(&window, {QStringLiteral("Α"), QStringLiteral("1.000"),
-                                    QStringLiteral("2,000"), QString(), QString(), QString(),
-                                    QString(), QString()});
+    SetCoefficientHistory(
+        &window, {QStringLiteral("Α"), QStringLiteral("1.000"), QStringLiteral("2,000"), QString(),
+                  QString(), QString(), QString(), QString()});
     TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));
     window.StepTo(3);
     auto* floor = Find<QLineEdit>(&window, "edOrofos");

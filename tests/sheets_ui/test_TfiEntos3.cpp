@@ -23,10 +23,10 @@ class TfiEntos3Test : public SheetWindowFixture {};
 // taken up by a calculation date of 02/06/2017 (the date has to change for its column to be
 // chosen again).
 void UseWorkedExampleLocation(TfiEntos3* window) {
-    SetCoefficientHistory(window, {QStringLiteral("Α"), QStringLiteral("1.000"),
-                                   QStringLiteral("1,200"), QStringLiteral("12"),
-                                   QStringLiteral("1,6000"), QStringLiteral("1,000"),
-                                   QStringLiteral("250,000"), QStringLiteral("0,90")});
+    SetCoefficientHistory(window,
+                          {QStringLiteral("Α"), QStringLiteral("1.000"), QStringLiteral("1,200"),
+                           QStringLiteral("12"), QStringLiteral("1,6000"), QStringLiteral("1,000"),
+                           QStringLiteral("250,000"), QStringLiteral("0,90")});
     TypeInto(Find<QLineEdit>(window, "edAxiesCalcDate"), QStringLiteral("02062017"));
 }
 
@@ -55,9 +55,11 @@ TEST_F(TfiEntos3Test, FromTheTileToAStoredRowAndBack) {
         ASSERT_TRUE(ActivateWindow(window));
         EXPECT_TRUE(window->isModal());
         EXPECT_EQ(window->parentWidget(), &main);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Υπολογισμός Αντικειμενικής Αξίας Οικοπέδου"));
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Υπολογισμός Αντικειμενικής Αξίας Οικοπέδου"));
         EXPECT_EQ(window->stepCount(), 5);
-        for (const char* hidden : {"pnProsopsi4", "gbH1", "gbH2", "pnSynt1", "pnSynt5", "pnSynt7"}) {
+        for (const char* hidden :
+             {"pnProsopsi4", "gbH1", "gbH2", "pnSynt1", "pnSynt5", "pnSynt7"}) {
             EXPECT_FALSE(Shown(window, hidden)) << hidden;
         }
         TypeInto(Find<QLineEdit>(window, "edAxiesCalcDate"), QStringLiteral("01062017"));
@@ -237,8 +239,9 @@ TEST_F(TfiEntos3Test, StepPicturesForReview) {
     window.resize(window.sizeHint());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    UseWorkedExampleLocation(&window);
+    TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));
     LocateOnBlock17(&window);
+    UseWorkedExampleLocation(&window);
     window.StepTo(3);
     Tick(&window, "rgProsopsi1");
     Tick(&window, "cbProsopsi4");

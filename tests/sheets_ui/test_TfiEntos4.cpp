@@ -42,7 +42,8 @@ TEST_F(TfiEntos4Test, FromTheTileToAStoredRowAndBack) {
         ASSERT_TRUE(ActivateWindow(window));
         EXPECT_TRUE(window->isModal());
         EXPECT_EQ(window->parentWidget(), &main);
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Υπολογισμός Αντικειμενικής Αξίας Αποθήκης"));
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Υπολογισμός Αντικειμενικής Αξίας Αποθήκης"));
         EXPECT_EQ(window->stepCount(), 4);
         EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("imgStep5")), nullptr)
             << "a storage sheet has four steps";
@@ -125,9 +126,9 @@ TEST_F(TfiEntos4Test, FromTheTileToAStoredRowAndBack) {
 TEST_F(TfiEntos4Test, WorkedExampleAndRepairThroughTheWindow) {
     TfiEntos4 window;
     window.show();
-    SetCoefficientHistory(&window, {QStringLiteral("Α"), QStringLiteral("1.000"),
-                                    QStringLiteral("1,000"), QString(), QString(), QString(),
-                                    QString(), QString()});
+    SetCoefficientHistory(
+        &window, {QStringLiteral("Α"), QStringLiteral("1.000"), QStringLiteral("1,000"), QString(),
+                  QString(), QString(), QString(), QString()});
     TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));
     window.StepTo(3);
     Tick(&window, "rgThesi1");
@@ -150,9 +151,9 @@ TEST_F(TfiEntos4Test, WorkedExampleAndRepairThroughTheWindow) {
 TEST_F(TfiEntos4Test, EachAnswerSetsItsCoefficient) {
     TfiEntos4 window;
     window.show();
-    SetCoefficientHistory(&window, {QStringLiteral("Α"), QStringLiteral("1.000"),
-                                    QStringLiteral("2,000"), QString(), QString(), QString(),
-                                    QString(), QString()});
+    SetCoefficientHistory(
+        &window, {QStringLiteral("Α"), QStringLiteral("1.000"), QStringLiteral("2,000"), QString(),
+                  QString(), QString(), QString(), QString()});
     TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));
     window.StepTo(3);
     // From inside the building 0,15 whatever the ΣΕ; from the street ΣΕ × 0,25.
@@ -185,9 +186,8 @@ TEST_F(TfiEntos4Test, EachAnswerSetsItsCoefficient) {
             << choice.list << " " << choice.position;
     }
     EXPECT_EQ(Find<QComboBox>(&window, "cbApoperatosi")->count(), 4);
-    const std::pair<const char*, const char*> boxes[] = {{"rgKataskevi3", "edSynt8"},
-                                                         {"cbLamarina", "edSynt9"},
-                                                         {"cbSinidioktisia", "edSynt10"}};
+    const std::pair<const char*, const char*> boxes[] = {
+        {"rgKataskevi3", "edSynt8"}, {"cbLamarina", "edSynt9"}, {"cbSinidioktisia", "edSynt10"}};
     const char* const values[] = {"0,70", "0,80", "0,90"};
     for (std::size_t n = 0; n < 3; ++n) {
         Tick(&window, boxes[n].first);

@@ -105,8 +105,8 @@ TEST_F(TfiEntos5Test, WorkedExampleAndPositionsThroughTheWindow) {
     // Each new ΣΕ is taken up by a new calculation date, a day later than the last.
     int day = 1;
     const auto dateWithSe = [&window, &day](const QString& se) {
-        SetCoefficientHistory(&window, {QStringLiteral("Α"), QStringLiteral("1.000"), se,
-                                        QString(), QString(), QString(), QString(), QString()});
+        SetCoefficientHistory(&window, {QStringLiteral("Α"), QStringLiteral("1.000"), se, QString(),
+                                        QString(), QString(), QString(), QString()});
         TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"),
                  QString::number(day++).rightJustified(2, u'0') + QStringLiteral("062017"));
     };

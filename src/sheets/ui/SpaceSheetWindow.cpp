@@ -16,8 +16,7 @@ namespace korvel::sheets {
 SpaceSheetWindow::SpaceSheetWindow(int entType, QWidget* parent)
     : SheetWindow(CreateSheetModel(entType, TodayCalcDate()), parent) {}
 
-void SpaceSheetWindow::buildPositionAreaAndAge(QVBoxLayout* page,
-                                               const SpaceQuestions& questions) {
+void SpaceSheetWindow::buildPositionAreaAndAge(QVBoxLayout* page, const SpaceQuestions& questions) {
     QGroupBox* position = headingGroup(QStringLiteral("  Β.  Συντελεστής Θέσης"));
     HeadingRows positionRows(position);
     auto* places = new QGroupBox(questions.positionGroup, this);
@@ -25,21 +24,21 @@ void SpaceSheetWindow::buildPositionAreaAndAge(QVBoxLayout* page,
     auto* placesLayout = new QVBoxLayout(places);
     for (int n = 0; n < 5; ++n) {
         const QByteArray name = QByteArrayLiteral("rgThesi") + QByteArray::number(n + 1);
-        placesLayout->addWidget(wrappedBox(
-            NamedBox<QRadioButton>(name.constData(), questions.positions[static_cast<size_t>(n)],
-                                   places)));
+        placesLayout->addWidget(wrappedBox(NamedBox<QRadioButton>(
+            name.constData(), questions.positions[static_cast<size_t>(n)], places)));
     }
     positionRows.add(places, coefficientPanel(1));
     page->addWidget(position);
 
     QGroupBox* area = headingGroup(QStringLiteral("  Γ.  Επιφάνεια"));
     HeadingRows areaRows(area);
-    areaRows.add(LabelledEntry(questions.areaCaption, numberEntry(QStringLiteral("edEpifaneia"), 3)),
-                 coefficientPanel(2, QStringLiteral("Επιφάνεια :")));
+    areaRows.add(
+        LabelledEntry(questions.areaCaption, numberEntry(QStringLiteral("edEpifaneia"), 3)),
+        coefficientPanel(2, QStringLiteral("Επιφάνεια :")));
     if (!questions.thickWallsCaption.isEmpty()) {
-        areaRows.add(wrappedBox(NamedBox<QCheckBox>("cbBigWalls", questions.thickWallsCaption,
-                                                    this)),
-                     coefficientPanel(3));
+        areaRows.add(
+            wrappedBox(NamedBox<QCheckBox>("cbBigWalls", questions.thickWallsCaption, this)),
+            coefficientPanel(3));
     }
     page->addWidget(area);
 
@@ -56,10 +55,10 @@ void SpaceSheetWindow::buildPositionAreaAndAge(QVBoxLayout* page,
 void SpaceSheetWindow::buildConditionsAndConstruction(QVBoxLayout* page) {
     QGroupBox* special = headingGroup(QStringLiteral("  Ε.  Συντελεστής Ειδικών Συνθηκών"));
     HeadingRows specialRows(special);
-    specialRows.add(LabelledEntry(QStringLiteral("Επιλέξτε ειδικό χαρακτηρισμό ακινήτου"),
-                                  choiceEntry(QStringLiteral("cbEidikes"),
-                                              BuildingSpecialStatusTexts())),
-                    coefficientPanel(5));
+    specialRows.add(
+        LabelledEntry(QStringLiteral("Επιλέξτε ειδικό χαρακτηρισμό ακινήτου"),
+                      choiceEntry(QStringLiteral("cbEidikes"), BuildingSpecialStatusTexts())),
+        coefficientPanel(5));
     specialRows.add(LabelledEntry(QStringLiteral("Γράψτε την δαπάνη αποκατάστασης αν το ακίνητο "
                                                  "έχει υποστεί ζημιές από σεισμό κλπ"),
                                   numberEntry(QStringLiteral("edDapani"), 3)),

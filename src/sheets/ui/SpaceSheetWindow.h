@@ -15,10 +15,10 @@ class SpaceSheetWindow : public SheetWindow {
 protected:
     // How the sheet asks its own questions of step 3.
     struct SpaceQuestions {
-        QString positionGroup;                  // "Η Αποθήκη βρίσκεται : "
-        std::array<QString, 5> positions;       // rgThesi1..rgThesi5
-        QString areaCaption;                    // beside edEpifaneia
-        QString thickWallsCaption;              // cbBigWalls, empty when not asked
+        QString positionGroup;             // "Η Αποθήκη βρίσκεται : "
+        std::array<QString, 5> positions;  // rgThesi1..rgThesi5
+        QString areaCaption;               // beside edEpifaneia
+        QString thickWallsCaption;         // cbBigWalls, empty when not asked
     };
 
     SpaceSheetWindow(int entType, QWidget* parent);

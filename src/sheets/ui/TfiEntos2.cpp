@@ -78,9 +78,9 @@ void TfiEntos2::buildFrontageAndFloor(QVBoxLayout* page) {
     HeadingRows floorRows(floor);
     QLineEdit* floorText = textEntry(QStringLiteral("edOrofos"), 60);
     MakeFloorEntry(floorText);
-    floorRows.add(LabelledEntry(QStringLiteral("Όροφος :"), floorText,
-                                new QLabel(FloorHint(), this)),
-                  coefficientPanel(3));
+    floorRows.add(
+        LabelledEntry(QStringLiteral("Όροφος :"), floorText, new QLabel(FloorHint(), this)),
+        coefficientPanel(3));
     // A basement asks where its ceiling lies.
     auto* ceiling =
         new QGroupBox(QStringLiteral("Χαρακτηριστικό οροφής επαγγελματικής στέγης"), this);

@@ -121,8 +121,8 @@ QGroupBox* TfiEntos3::buildingAreas(const char* name, const QString& title,
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(2);
     for (int row = 0; row < 3; ++row) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[static_cast<size_t>(row)]), group),
-                        row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(labels[static_cast<size_t>(row)]), group), row,
+                        0);
         grid->addWidget(numberEntry(QLatin1String(fields[static_cast<size_t>(row)]), 3), row, 1);
     }
     grid->setColumnStretch(2, 1);
@@ -147,24 +147,23 @@ void TfiEntos3::buildSpecialStatusAndPlotShare(QVBoxLayout* page) {
         coefficientPanel(6));
     page->addWidget(special);
 
-    QGroupBox* share =
-        headingGroup(QStringLiteral("  H.  Συντελεστής Ποσοστού Αξίας Οικοπέδου"));
+    QGroupBox* share = headingGroup(QStringLiteral("  H.  Συντελεστής Ποσοστού Αξίας Οικοπέδου"));
     HeadingRows shareRows(share);
     shareRows.add(new QLabel(QStringLiteral("Στο οικόπεδο υπάρχουν κτίσματα και  θέλω να "
                                             "υπολογίσω : "),
                              this));
     QWidget* shareCoefficient = coefficientPanel(7);
     SetDecimals(shareCoefficient, 4);
-    shareRows.add(NamedBox<QRadioButton>(
-                      "rgYpoloipo1",
-                      QStringLiteral("Το οικόπεδο είναι ακάλυπτο (χωρίς κτίσματα)"), this),
-                  shareCoefficient);
+    shareRows.add(
+        NamedBox<QRadioButton>("rgYpoloipo1",
+                               QStringLiteral("Το οικόπεδο είναι ακάλυπτο (χωρίς κτίσματα)"), this),
+        shareCoefficient);
     shareRows.add(NamedBox<QRadioButton>(
         "rgYpoloipo2",
         QStringLiteral("πόσα χιλιοστά οικοπέδου καταλαμβάνει κάποιο ή όλα  τα κτίσματα"), this));
     shareRows.add(NamedBox<QRadioButton>(
-        "rgYpoloipo3", QStringLiteral("πόσα χιλιοστά οικοπέδου  είναι αδόμητα (υπόλοιπο οικοπέδου)"),
-        this));
+        "rgYpoloipo3",
+        QStringLiteral("πόσα χιλιοστά οικοπέδου  είναι αδόμητα (υπόλοιπο οικοπέδου)"), this));
     shareRows.add(buildingAreas(
         "gbH1",
         QStringLiteral("Συμπληρώστε MONO τις επιφάνειες του κτίσματος για τις οποίες θα "
@@ -174,10 +173,10 @@ void TfiEntos3::buildSpecialStatusAndPlotShare(QVBoxLayout* page) {
          "......................................................:",
          "Επιφάνεια κτίσματος αν αυτό βρίσκεται στο ισόγειο "
          "...................................................: ",
-         "Επιφάνεια κτίσματος αν αυτό δεν έχει προσμετρηθεί στο Συντ. Δόμησης ................: "}));
+         "Επιφάνεια κτίσματος αν αυτό δεν έχει προσμετρηθεί στο Συντ. Δόμησης "
+         "................: "}));
     shareRows.add(buildingAreas(
-        "gbH2",
-        QStringLiteral("Συμπληρώστε ΟΛΕΣ τo επιφάνειες των κτισμάτων του οικοπέδου "),
+        "gbH2", QStringLiteral("Συμπληρώστε ΟΛΕΣ τo επιφάνειες των κτισμάτων του οικοπέδου "),
         {"edH2EpifOrof", "edH2EpifIso", "edH2EpifYpo"},
         {"Σύνολο επιφάνειας κτισμάτων που βρίσκονται σε όροφο "
          "...........................................:",
@@ -206,8 +205,8 @@ void TfiEntos3::buildOwnershipAndFutureUse(QVBoxLayout* page) {
                      coefficientPanel(9));
     page->addWidget(vertical);
 
-    QGroupBox* future = headingGroup(QStringLiteral(
-        "  ΙΑ. Συντελεστής Αξίας Μελλοντικής Αβέβαιης Οικοδομικής Αξιοποίησης"));
+    QGroupBox* future = headingGroup(
+        QStringLiteral("  ΙΑ. Συντελεστής Αξίας Μελλοντικής Αβέβαιης Οικοδομικής Αξιοποίησης"));
     HeadingRows futureRows(future);
     auto* thousandths = new ui::TEditInt(this);
     thousandths->setObjectName(QStringLiteral("edAeras"));

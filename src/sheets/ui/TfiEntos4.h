@@ -2,8 +2,8 @@
 
 #include "sheets/ui/SpaceSheetWindow.h"
 
-// Worksheet 4, storage room: the framework's owner and location steps and the two steps of questions
-// that it shares with the other auxiliary space, asked about the storage room.
+// Worksheet 4, storage room: the framework's owner and location steps and the two steps of
+// questions that it shares with the other auxiliary space, asked about the storage room.
 namespace korvel::sheets {
 
 class TfiEntos4 : public SpaceSheetWindow {

@@ -12,8 +12,8 @@ void TfiEntos5::buildCalculationStep(int step, QVBoxLayout* page) {
         // A parking space has no thick-walls question (no coefficient 3).
         buildPositionAreaAndAge(
             page, {.positionGroup = QStringLiteral("Η θέση στάθμευσης βρίσκεται : "),
-                   .positions = {QStringLiteral("Σε κλειστό υπόγειο"), QStringLiteral("Στο ισόγειο"),
-                                 QStringLiteral("Σε όροφο"),
+                   .positions = {QStringLiteral("Σε κλειστό υπόγειο"),
+                                 QStringLiteral("Στο ισόγειο"), QStringLiteral("Σε όροφο"),
                                  QStringLiteral("Στον ακάλυπτο χώρο του οικοπέδου ή σε δώμα "
                                                 "(ασκεπές)"),
                                  QStringLiteral("Στην πυλωτή")},

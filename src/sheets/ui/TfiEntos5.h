@@ -2,8 +2,8 @@
 
 #include "sheets/ui/SpaceSheetWindow.h"
 
-// Worksheet 5, parking space: the framework's owner and location steps and the two steps of questions
-// that it shares with the other auxiliary space, asked about the parking space.
+// Worksheet 5, parking space: the framework's owner and location steps and the two steps of
+// questions that it shares with the other auxiliary space, asked about the parking space.
 namespace korvel::sheets {
 
 class TfiEntos5 : public SpaceSheetWindow {
