@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -52,8 +53,16 @@ int main(int argc, char** argv) {
         ~CoefficientFileRelease() { korvel::refdata::UnloadApplicationCoefficientFile(); }
     } releaseCoefficientFile;
 
-    fiAAMain.setTileAction(TfiAAMain::Tile::Entos1,
-                           [&fiAAMain] { korvel::sheets::OpenNewSheet(1, &fiAAMain); });
+    // Each worksheet tile opens a new, empty worksheet of its type.
+    const std::pair<TfiAAMain::Tile, int> worksheetTiles[] = {
+        {TfiAAMain::Tile::Entos1, 1}, {TfiAAMain::Tile::Entos2, 2}, {TfiAAMain::Tile::Entos3, 3},
+        {TfiAAMain::Tile::Entos4, 4}, {TfiAAMain::Tile::Entos5, 5}};
+    for (const auto& tile : worksheetTiles) {
+        const int entType = tile.second;
+        fiAAMain.setTileAction(tile.first, [&fiAAMain, entType] {
+            korvel::sheets::OpenNewSheet(entType, &fiAAMain);
+        });
+    }
     fiAAMain.setTileAction(TfiAAMain::Tile::OwnerProperties,
                            [&fiAAMain] { korvel::lists::OpenPropertiesByOwner(&fiAAMain); });
     korvel::lists::InstallSavedSheetFinder();

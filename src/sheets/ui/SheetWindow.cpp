@@ -700,6 +700,7 @@ void SheetWindow::showModel() {
         ->setText(model_->lbForologiteaAxia);
     qobject_cast<QLabel*>(component(QStringLiteral("lbKyriosForos")))
         ->setText(model_->lbKyriosForos);
+    showSheetState();
     showing_ = false;
 }
 
