@@ -67,17 +67,16 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Korvel Developer <dev@korvel.invalid>")
 set(CPACK_PACKAGE_VENDOR "Korvel")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "objective values of real property and the ENFIA tax")
+# The synopsis is the summary above; this is the extended description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "objective values of real property and the ENFIA tax\n"
-    " Korvel keeps a register of property owners and computes the official\n"
-    " objective value of a property on the five official worksheets (residence,\n"
-    " professional premises, plot, storage room and parking space), and from it\n"
-    " the annual property tax ENFIA and the taxable value. Worksheets are saved\n"
-    " locally, printed to PDF and exported to a spreadsheet.\n"
-    " .\n"
-    " The package holds the desktop application korvel, the batch calculator\n"
-    " korvel-calc and the reference-data builder korvel-refdata.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+    "Korvel keeps a register of property owners and computes the official
+objective value of a property on the five official worksheets (residence,
+professional premises, plot, storage room and parking space), and from it
+the annual property tax ENFIA and the taxable value. Worksheets are saved
+locally, printed to PDF and exported to a spreadsheet.
+
+The package holds the desktop application korvel, the batch calculator
+korvel-calc and the reference-data builder korvel-refdata.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
