@@ -62,14 +62,21 @@ QString ShippedDataPath() {
     if (!fromEnvironment.isEmpty()) {
         return QDir::cleanPath(QDir(fromEnvironment).absolutePath());
     }
-    if (QCoreApplication::instance() != nullptr) {
-        const QString besideExecutable =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvel");
-        if (QFileInfo::exists(besideExecutable + QStringLiteral("/workfolder"))) {
-            return QDir::cleanPath(besideExecutable);
-        }
+    if (QCoreApplication::instance() == nullptr) {
+        return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
     }
-    return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
+    // An installed program reads only the data of its own install prefix; the build tree's copy
+    // serves the programs that run from inside the build tree (the tests, a developer's run).
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString besideExecutable =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/korvel"));
+    const QString buildTree = QDir::cleanPath(QStringLiteral(KORVEL_BUILD_DIR));
+    const bool insideBuildTree = executableFolder == buildTree ||
+                                 executableFolder.startsWith(buildTree + u'/');
+    if (insideBuildTree && !QFileInfo::exists(besideExecutable + QStringLiteral("/workfolder"))) {
+        return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
+    }
+    return besideExecutable;
 }
 
 }  // namespace korvel::data

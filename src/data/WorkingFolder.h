@@ -37,7 +37,8 @@ QString TemporaryFolderPath();
 
 // Where the application's own shipped data lies: the working-folder files installed on first
 // start (templates, demo reference sets). $KORVEL_DATA_DIR when set, else the folder beside the
-// executable (../share/korvel), else the build tree's copy.
+// executable (../share/korvel); a program inside the build tree falls back to the build tree's
+// copy, an installed one never does.
 QString ShippedDataPath();
 
 }  // namespace korvel::data

@@ -16,13 +16,35 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: korvel-calc [--home FOLDER | --refdata FOLDER]\n"
+    "       korvel-calc export [--home FOLDER]\n"
+    "       korvel-calc import [--home FOLDER] [--replace]\n"
+    "       korvel-calc revalue [--home FOLDER] --date YYYY/MM/DD [--xlsx FILE]\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: korvel-calc [--home FOLDER | --refdata FOLDER]\n"
-                 "       korvel-calc export [--home FOLDER]\n"
-                 "       korvel-calc import [--home FOLDER] [--replace]\n"
-                 "       korvel-calc revalue [--home FOLDER] --date YYYY/MM/DD [--xlsx FILE]\n");
+    std::fprintf(stderr, "%sTry 'korvel-calc --help' for more information.\n", kUsage);
     return 2;
+}
+
+int Help() {
+    std::printf("%s", kUsage);
+    std::printf(
+        "Without a command, reads one JSON object per line on standard input and answers one\n"
+        "JSON object per line on standard output, in the same order. Every input names its\n"
+        "operation in \"op\".\n"
+        "\n"
+        "  export            write the owners and stored worksheets as JSON Lines\n"
+        "  import            read them back in one transaction (--replace: over existing rows)\n"
+        "  revalue           recompute every stored worksheet at a new calculation date\n"
+        "  --home FOLDER     the working folder (user tables and reference sets)\n"
+        "  --refdata FOLDER  the same, under its older name\n"
+        "  --version         print the version and exit\n"
+        "  --help            print this help and exit\n"
+        "\n"
+        "Example: echo '{\"op\":\"money\",\"value\":1234.5}' | korvel-calc\n"
+        "The operations and their fields: /usr/share/doc/korvel/calc-protocol.md\n");
+    return 0;
 }
 
 int ServeLines() {
@@ -51,6 +73,13 @@ int main(int argc, char** argv) {
     }
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--version")) {
+        std::printf("korvel-calc %s\n", KORVEL_VERSION);
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--help")) {
+        return Help();
+    }
     qsizetype first = 1;
     QString command;
     if (arguments.size() > 1 && !arguments[1].startsWith(u'-')) {
