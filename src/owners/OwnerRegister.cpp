@@ -286,12 +286,22 @@ bool SetOwnerActive(int code, bool active, QString* error) {
     }
     QSqlDatabase& database = connection->database();
     data::TransactionGuard transaction(database);
+    if (!transaction.started()) {
+        SetError(error, database.lastError().text());
+        return false;
+    }
     QSqlQuery query(database);
     query.prepare(QStringLiteral("UPDATE Contacts SET IsActive = ? WHERE Code = ?"));
     query.addBindValue(active ? 1 : 0);
     query.addBindValue(code);
     if (!query.exec()) {
         SetError(error, query.lastError().text());
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        SetError(error, QStringLiteral("Δεν υπάρχει ιδιοκτήτης με κωδικό %1 στο αρχείο των "
+                                       "ιδιοκτητών.")
+                            .arg(code));
         return false;
     }
     if (!transaction.commit()) {

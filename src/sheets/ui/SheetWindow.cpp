@@ -4,6 +4,7 @@
 #include "common/widgets/Messages.h"
 #include "common/widgets/WaitingHint.h"
 #include "owners/ui/SheetOwnerServices.h"
+#include "printing/ui/PrintSheetWindow.h"
 #include "refdata/ui/LocationPanel.h"
 #include "sheets/Ownership.h"
 #include "sheets/SheetStore.h"
@@ -50,11 +51,19 @@ const QString kDescriptionInUse = QStringLiteral(
 const QString kLeaveWithoutSaving = QStringLiteral(
     "Το φύλλο υπολογισμού έχει αλλαγές που δεν έχουν αποθηκευτεί. Να κλείσει χωρίς "
     "αποθήκευση;");
+const QString kContinueWithoutSaving = QStringLiteral(
+    "Το φύλλο υπολογισμού έχει αλλαγές που δεν έχουν αποθηκευτεί. Να συνεχίσετε χωρίς "
+    "αποθήκευση;");
 const QString kNoPermitDateHint = QStringLiteral("χρειάζεται ημ/νία οικοδομικής άδειας");
 const QString kNoBirthDateHint = QStringLiteral("χρειάζεται ημ/νία γέννησης επικαρπωτή");
 
 // Room above the client area that the window's title bar takes.
 constexpr int kTitleBarAllowance = 32;
+// The saved-sheet list behind the find button.
+std::function<void(SheetWindow&)>& SavedSheetFinder() {
+    static std::function<void(SheetWindow&)> finder;
+    return finder;
+}
 
 const QColor kLockedOwnerBackground(0xF0, 0xFB, 0xFF);
 
@@ -273,8 +282,17 @@ QWidget* SheetWindow::buildOwnerStep() {
     auto* findSheet = new QPushButton(QStringLiteral("Αναζήτηση"), page);
     findSheet->setObjectName(QStringLiteral("btFindEntypo"));
     findSheet->setToolTip(QStringLiteral("Αναζήτηση Ιδιοκτησίας ή μεταβολή των στοιχείων της"));
-    // The saved-sheet list is not part of this build yet.
-    findSheet->setEnabled(false);
+    findSheet->setEnabled(static_cast<bool>(SavedSheetFinder()));
+    connect(findSheet, &QPushButton::clicked, this, [this] {
+        // Another sheet loaded here replaces this one: changes not saved are left only on Yes.
+        commitFocusedEntry();
+        if (hasUnsavedChanges() && !ui::AskYesNo(this, kContinueWithoutSaving)) {
+            return;
+        }
+        if (const auto& finder = SavedSheetFinder()) {
+            finder(*this);
+        }
+    });
     descriptionRow->addWidget(findSheet);
     column->addLayout(descriptionRow);
     connect(description_, &QLineEdit::editingFinished, this, [this] {
@@ -488,8 +506,7 @@ QWidget* SheetWindow::buildBottomPanel() {
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     connect(saveKey, &QShortcut::activated, this, [this] { Save(); });
     button("btSave")->setToolTip(QStringLiteral("Αποθήκευση (Ctrl+S)"));
-    // The PDF output is not part of this build yet.
-    button("btPDF")->setEnabled(false);
+    connect(button("btPDF"), &QPushButton::clicked, this, [this] { PrintPdf(); });
     return panel;
 }
 
@@ -940,6 +957,7 @@ void SheetWindow::showModel() {
         ->setText(model_->lbKyriosForos);
     component(QStringLiteral("btEditCust"))->setEnabled(owner.code > 0);
     showHints();
+    showSheetState();
     showing_ = false;
 }
 
@@ -1164,6 +1182,16 @@ bool SheetWindow::Save() {
     return store(false);
 }
 
+void SheetWindow::PrintPdf() {
+    commitFocusedEntry();
+    model_->description = description_->text();
+    model_->recalculateSheet();
+    showModel();
+    SheetRecord& record = TheSheetRecord();
+    model_->captureSheet(record);
+    printing::PrintSheetPdf(this, record);
+}
+
 bool SheetWindow::SaveAs() {
     commitFocusedEntry();
     model_->description = description_->text();
@@ -1182,6 +1210,10 @@ bool SheetWindow::SaveAs() {
         }
     }
     return store(true);
+}
+
+void SheetWindow::SetSavedSheetFinder(std::function<void(SheetWindow&)> finder) {
+    SavedSheetFinder() = std::move(finder);
 }
 
 void SheetWindow::ShowStoredSheet() {
