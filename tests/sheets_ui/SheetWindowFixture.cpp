@@ -206,6 +206,9 @@ int SaveTwiceAndSaveAs(sheets::SheetWindow* window, const QString& otherDescript
     EXPECT_EQ(window->currentStep(), 1);
     EXPECT_EQ(number(), second);
     EXPECT_EQ(SheetWindowFixture::storedRows(), rowsBefore + 2);
+    // The description saved last, typed back: the sheet is as saved and closes without a question.
+    TypeInto(Find<QLineEdit>(window, "edEntypoDescr"), otherDescription);
+    EXPECT_FALSE(window->hasUnsavedChanges());
     return first;
 }
 
@@ -231,7 +234,8 @@ void TypeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Backspace);
     field->home(false);
     TypeText(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    // Left with Tab: Enter after a step's last entry would also move on to the next step.
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 }  // namespace korvel::sheets::test

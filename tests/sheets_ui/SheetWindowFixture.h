@@ -58,7 +58,7 @@ Child* Find(const QWidget* parent, const char* name) {
 // happen in it.
 bool ActivateWindow(QWidget* window);
 
-// Gives a field the focus, replaces its text by typing, and leaves it with Enter.
+// Gives a field the focus, replaces its text by typing, and leaves it with Tab.
 void TypeInto(QLineEdit* field, const QString& text);
 
 // The window's components as a user sees and works them.

@@ -100,7 +100,7 @@ TEST_F(TfiEntos1Test, FromTheTileToAStoredRowAndBack) {
         EXPECT_TRUE(Shown(window, "pnProsopsi4"));
         TypeInto(Find<QLineEdit>(window, "edOrofos"), QStringLiteral("1"));
         EXPECT_EQ(Text(window, "edSynt3"), QStringLiteral("1,10"));
-        // Enter after the step's last entry goes on to the next step.
+        QTest::keyClick(Find<QWidget>(window, "edOrofos"), Qt::Key_PageDown);
         EXPECT_EQ(window->currentStep(), 4);
         TypeInto(Find<QLineEdit>(window, "edEpifaneia"), QStringLiteral("100"));
         // A field of three decimals drops at most one trailing zero.
@@ -333,9 +333,6 @@ TEST_F(TfiEntos1Test, OwnershipKindShowsTheUsufructFieldsItNeeds) {
     TypeInto(Find<QLineEdit>(&window, "edEpikDate1"), QStringLiteral("01061950"));
     EXPECT_EQ(Text(&window, "edAge1"), QStringLiteral("75"));
     EXPECT_EQ(Text(&window, "edDekata1"), QStringLiteral("8"));
-    // Enter after the owner step's last entry went on to the location step.
-    EXPECT_EQ(window.currentStep(), 2);
-    window.StepTo(1);
 
     ChooseFromList(&window, "cbKyriotita1", 4);
     EXPECT_FALSE(Shown(&window, "edEpikDate1"));
