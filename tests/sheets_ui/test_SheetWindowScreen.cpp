@@ -105,6 +105,24 @@ TEST_F(SheetWindowScreenTest, TheResidenceWindowKeepsItsButtonsInView) {
     }
 }
 
+// Every worksheet window built on the framework keeps within the screen at every step.
+TEST_F(SheetWindowScreenTest, EveryWorksheetKeepsItsButtonsInView) {
+    TfiAAMain main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    for (int entType = 1; entType <= 5; ++entType) {
+        const std::unique_ptr<SheetWindow> window = CreateSheetWindow(entType, &main);
+        ASSERT_NE(window, nullptr) << entType;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int step = 1; step <= window->stepCount(); ++step) {
+            window->StepTo(step);
+            ExpectInView(window.get(), QStringLiteral("sheet %1, step %2").arg(entType).arg(step));
+            Grab(window.get(), QStringLiteral("TfiEntos%1_new_step%2").arg(entType).arg(step));
+        }
+    }
+}
+
 // Every page caption of the information window is shown whole, the fifth one too.
 TEST_F(SheetWindowScreenTest, TheInformationWindowShowsEveryTabWhole) {
     TfiInfoEntos information;
