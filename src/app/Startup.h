@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/Messages.h"
+
 #include <QString>
 
 class QApplication;
@@ -8,7 +10,7 @@ class QApplication;
 namespace korvel::app {
 
 // The application title shown by message boxes.
-inline QString ApplicationTitle() { return QStringLiteral("Korvel ΑΝΤΙΚΕΙΜΕΝΙΚΕΣ ΑΞΙΕΣ"); }
+inline QString ApplicationTitle() { return ui::ApplicationTitle(); }
 
 // Sets the application title and the font with Greek glyphs for the whole run.
 void PrepareApplication(QApplication& application);

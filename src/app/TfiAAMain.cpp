@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -27,6 +28,50 @@ constexpr QSize kToolPicture(30, 30);
 QString VendorAddress() {
     const QString configured = qEnvironmentVariable("KORVEL_VENDOR_URL");
     return configured.isEmpty() ? QStringLiteral("https://korvel.example/") : configured;
+}
+
+// A click anywhere on a tile's panel, margins included, works the tile.
+class PanelClick final : public QObject {
+public:
+    PanelClick(QWidget* panel, std::function<void()> action)
+        : QObject(panel), panel_(panel), action_(std::move(action)) {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == panel_ && event->type() == QEvent::MouseButtonRelease &&
+            panel_->isEnabled()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                panel_->rect().contains(mouse->position().toPoint())) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* panel_;
+    std::function<void()> action_;
+};
+
+// What a tile or tool without its window waits for, said in its tooltip.
+QString WaitingText(TfiAAMain::Tile tile) {
+    switch (tile) {
+        case TfiAAMain::Tile::Entos1:
+        case TfiAAMain::Tile::Entos2:
+        case TfiAAMain::Tile::Entos3:
+        case TfiAAMain::Tile::Entos4:
+        case TfiAAMain::Tile::Entos5:
+            return QStringLiteral("Το φύλλο υπολογισμού δεν είναι διαθέσιμο σε αυτή την έκδοση");
+        case TfiAAMain::Tile::OwnerProperties:
+            return QStringLiteral(
+                "Ο κατάλογος ακινήτων ανά ιδιοκτήτη δεν είναι διαθέσιμος σε αυτή την έκδοση");
+        default:
+            return QStringLiteral("Δεν είναι διαθέσιμο σε αυτή την έκδοση");
+    }
 }
 
 const char* kStyle = R"(
@@ -175,6 +220,7 @@ QFrame* TfiAAMain::buildTile(Tile tile, const QString& pictureName, const QStrin
     for (TileLabel* part : {picture, label}) {
         connect(part, &TileLabel::clicked, this, [this, tile] { runTile(tile); });
     }
+    new PanelClick(panel, [this, tile] { runTile(tile); });
     tiles_[tile] = TileWidgets{panel, picture, label, resource,
                                worksheet ? kTilePicture : kSmallTilePicture};
     if (worksheet) {
@@ -335,8 +381,8 @@ void TfiAAMain::refreshTile(Tile tile) {
         widgets.caption->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     if (widgets.panel != nullptr) {
-        widgets.panel->setToolTip(enabled ? QString()
-                                          : QStringLiteral("Δεν είναι διαθέσιμο σε αυτή την έκδοση"));
+        widgets.panel->setToolTip(enabled ? QString() : WaitingText(tile));
+        widgets.panel->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
 

@@ -64,6 +64,9 @@ TfiInfoEntos::TfiInfoEntos(QWidget* parent) : QDialog(parent), pgInfo_(new QTabW
     setWindowTitle(Caption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     pgInfo_->setObjectName(QStringLiteral("pgInfo"));
+    // Every page's caption whole: the window is as wide as the five tabs need.
+    pgInfo_->setUsesScrollButtons(false);
+    pgInfo_->setElideMode(Qt::ElideNone);
 
     const InfoPage pages[] = {
         {"tsInfoEntos1", "Κατοικία - Διαμέρισμα", ":/korvel/images/entos1.svg",

@@ -13,6 +13,8 @@ void TileLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         isEnabled()) {
         Q_EMIT clicked();
+        // Taken here: the tile's panel around it must not act on the same click again.
+        event->accept();
     }
 }
 

@@ -277,7 +277,9 @@ QString OwnerSavedMessage() {
     return QStringLiteral("Η αποθήκευση του ιδιοκτήτη ολοκληρώθηκε με επιτυχία");
 }
 
-bool DeactivateOwner(int code, QString* error) {
+namespace {
+
+bool SetOwnerActive(int code, bool active, QString* error) {
     auto connection = TfiFiles().openOwnerRegisterForWriting(error);
     if (!connection) {
         return false;
@@ -289,7 +291,8 @@ bool DeactivateOwner(int code, QString* error) {
         return false;
     }
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE Contacts SET IsActive = 0 WHERE Code = ?"));
+    query.prepare(QStringLiteral("UPDATE Contacts SET IsActive = ? WHERE Code = ?"));
+    query.addBindValue(active ? 1 : 0);
     query.addBindValue(code);
     if (!query.exec()) {
         SetError(error, query.lastError().text());
@@ -307,5 +310,11 @@ bool DeactivateOwner(int code, QString* error) {
     }
     return true;
 }
+
+}  // namespace
+
+bool DeactivateOwner(int code, QString* error) { return SetOwnerActive(code, false, error); }
+
+bool ReactivateOwner(int code, QString* error) { return SetOwnerActive(code, true, error); }
 
 }  // namespace korvel::owners

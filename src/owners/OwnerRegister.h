@@ -63,6 +63,8 @@ QString OwnerSavedMessage();
 
 // Marks the owner deleted (IsActive 0), keeping its row. False with `error` on failure.
 bool DeactivateOwner(int code, QString* error = nullptr);
+// Takes a deleted owner back into use (IsActive 1). False with `error` on failure.
+bool ReactivateOwner(int code, QString* error = nullptr);
 
 // Makes sure the register file exists, creating it from its template (or, without a template,
 // with the register's own layout). False with `error` when neither works.

@@ -5,8 +5,9 @@
 namespace korvel::special {
 
 DialogPositionQuestion::DialogPositionQuestion(QWidget* parent,
-                                               std::function<QString(int)> streetOfSide)
-    : parent_(parent), streetOfSide_(std::move(streetOfSide)) {}
+                                               std::function<QString(int)> streetOfSide,
+                                               std::function<QString()> blockName)
+    : parent_(parent), streetOfSide_(std::move(streetOfSide)), blockName_(std::move(blockName)) {}
 
 int DialogPositionQuestion::AskPosition(int side, refdata::PositionMode mode) {
     if (side < 1 || side > 7) {
@@ -14,6 +15,9 @@ int DialogPositionQuestion::AskPosition(int side, refdata::PositionMode mode) {
     }
     const QString street = streetOfSide_ ? streetOfSide_(side) : QString();
     TfiProsanatolismos dialog(mode, street, parent_.data());
+    if (blockName_) {
+        dialog.setBlockName(blockName_());
+    }
     dialog.exec();
     return dialog.answer();
 }

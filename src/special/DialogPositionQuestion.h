@@ -13,8 +13,10 @@ namespace korvel::special {
 // over the window that computes; the street shown is the one of the side asked about.
 class DialogPositionQuestion : public refdata::PositionQuestion {
 public:
-    // `streetOfSide` gives the street name of a frontage side (1..6).
-    DialogPositionQuestion(QWidget* parent, std::function<QString(int side)> streetOfSide);
+    // `streetOfSide` gives the street name of a frontage side (1..6); `blockName` the number of
+    // the city block asked about (none: the question names no block).
+    DialogPositionQuestion(QWidget* parent, std::function<QString(int side)> streetOfSide,
+                           std::function<QString()> blockName = {});
 
     // Side numbers outside 1..7 are refused: the answer is 1 without a question.
     int AskPosition(int side, refdata::PositionMode mode) override;
@@ -22,6 +24,7 @@ public:
 private:
     QPointer<QWidget> parent_;
     std::function<QString(int)> streetOfSide_;
+    std::function<QString()> blockName_;
 };
 
 }  // namespace korvel::special

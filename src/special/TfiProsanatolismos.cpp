@@ -43,6 +43,10 @@ TfiProsanatolismos::TfiProsanatolismos(refdata::PositionMode mode, const QString
     bold.setBold(true);
     street->setFont(bold);
 
+    block_ = new QLabel(this);
+    block_->setObjectName(QStringLiteral("lbOT"));
+    block_->hide();
+
     auto* buttonGrid = new QGridLayout;
     const bool six = mode == refdata::PositionMode::SixPositions;
     for (int number = 1; number <= 6; ++number) {
@@ -60,6 +64,7 @@ TfiProsanatolismos::TfiProsanatolismos(refdata::PositionMode mode, const QString
     }
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(block_);
     layout->addWidget(sketch_);
     layout->addWidget(explanation);
     layout->addWidget(question);
@@ -69,6 +74,14 @@ TfiProsanatolismos::TfiProsanatolismos(refdata::PositionMode mode, const QString
 
     buttons_[0]->setFocus();
     sketch_->setLitPosition(1);
+}
+
+void TfiProsanatolismos::setBlockName(const QString& block) {
+    block_->setText(QStringLiteral("Οικοδομικό Τετράγωνο (Ο.Τ.) : %1").arg(block));
+    QFont bold = block_->font();
+    bold.setBold(true);
+    block_->setFont(bold);
+    block_->setVisible(!block.isEmpty());
 }
 
 bool TfiProsanatolismos::eventFilter(QObject* watched, QEvent* event) {

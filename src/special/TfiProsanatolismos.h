@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QLabel;
 class QPushButton;
 
 namespace korvel::special {
@@ -22,6 +23,8 @@ public:
                        QWidget* parent = nullptr);
 
     int answer() const { return answer_; }
+    // Names the city block the question is about ("Ο.Τ. 17"), so the user knows which one.
+    void setBlockName(const QString& block);
     refdata::PositionMode mode() const { return mode_; }
     PositionSketch* sketch() const { return sketch_; }
 
@@ -34,6 +37,7 @@ private:
     refdata::PositionMode mode_;
     int answer_ = refdata::kDefaultPositionAnswer;
     PositionSketch* sketch_ = nullptr;
+    QLabel* block_ = nullptr;
     std::array<QPushButton*, 6> buttons_{};
 };
 

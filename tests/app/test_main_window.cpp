@@ -86,6 +86,36 @@ TEST(MainWindow, TileWithoutItsWindowIsDisabledAndAnActionEnablesIt) {
     EXPECT_EQ(opened, 2);
 }
 
+// The owner tiles work from a click anywhere on their panel, margins included, once per click;
+// a tile without its window says in its tooltip what it waits for.
+TEST(MainWindow, OwnerTilesReactToAClickAnywhereOnTheirPanel) {
+    test::TemporaryWorkingFolder folder;
+    TfiAAMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* properties = window.findChild<QWidget*>(QStringLiteral("pnImage10"));
+    ASSERT_NE(properties, nullptr);
+    EXPECT_FALSE(window.tileEnabled(TfiAAMain::Tile::OwnerProperties));
+    EXPECT_EQ(properties->toolTip(),
+              QStringLiteral("Ο κατάλογος ακινήτων ανά ιδιοκτήτη δεν είναι διαθέσιμος σε αυτή "
+                             "την έκδοση"));
+    int opened = 0;
+    window.setTileAction(TfiAAMain::Tile::OwnerProperties, [&opened] { ++opened; });
+    EXPECT_TRUE(properties->toolTip().isEmpty());
+    QTest::mouseClick(properties, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::mouseClick(Child(window, QStringLiteral("Label6")), Qt::LeftButton);
+    QTest::mouseClick(Child(window, QStringLiteral("Image10")), Qt::LeftButton);
+    EXPECT_EQ(opened, 3);
+
+    int owners = 0;
+    window.setTileAction(TfiAAMain::Tile::Owners, [&owners] { ++owners; });
+    auto* ownersPanel = window.findChild<QWidget*>(QStringLiteral("pnEntypaList"));
+    ASSERT_NE(ownersPanel, nullptr);
+    QTest::mouseClick(ownersPanel, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(ownersPanel->width() - 3, ownersPanel->height() - 3));
+    EXPECT_EQ(owners, 1);
+}
+
 TEST(MainWindow, InformationIconFollowsThePointerOverTileCaptionAndIcon) {
     test::TemporaryWorkingFolder folder;
     TfiAAMain window;

@@ -187,6 +187,33 @@ TEST_F(OwnerForm, DuplicateTaxNumberLeavesTheFormOpenWithWhatWasTyped) {
     EXPECT_EQ(rowCount(), 1);
 }
 
+// Typing the tax number of a deleted owner offers that owner back: No leaves it deleted, Yes
+// restores the row and loads it for changing.
+TEST_F(OwnerForm, TheTaxNumberOfADeletedOwnerOffersItBack) {
+    const int code = store(naturalPerson(QStringLiteral("094014201"), QStringLiteral("ΠΡΩΤΟΣ"),
+                                         QStringLiteral("ΝΙΚΟΣ")));
+    ASSERT_TRUE(DeactivateOwner(code));
+    const QString question = QStringLiteral(
+        "Ο Α.Φ.Μ. 094014201 ανήκει στον διαγραμμένο ιδιοκτήτη ΠΡΩΤΟΣ ΝΙΚΟΣ. Να γίνει επαναφορά "
+        "του ιδιοκτήτη;");
+    type("edAFM", QStringLiteral("094014201"));
+    type("edBigName", QStringLiteral("ΔΕΥΤΕΡΟΣ"));
+    EXPECT_EQ(messages_.last(), question);
+    EXPECT_EQ(stored(code)->isActive, 0);
+    EXPECT_EQ(form_.ownerCode(), 0);
+
+    messages_.answerNext(true);
+    click("btSave");
+    EXPECT_EQ(messages_.last(), question);
+    EXPECT_EQ(stored(code)->isActive, 1);
+    EXPECT_EQ(form_.ownerCode(), code);
+    EXPECT_EQ(field("edBigName")->text(), QStringLiteral("ΠΡΩΤΟΣ"));
+    EXPECT_EQ(field("edName")->text(), QStringLiteral("ΝΙΚΟΣ"));
+    EXPECT_EQ(field<QPushButton>("btSave")->text(), kChangeCaption);
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_EQ(rowCount(), 1);
+}
+
 TEST_F(OwnerForm, LoadingThroughTheListWithoutARegisterSaysSo) {
     click("btIndex");
     EXPECT_EQ(messages_.messages(),

@@ -100,7 +100,7 @@ TEST_F(TfiEntos1Test, FromTheTileToAStoredRowAndBack) {
         EXPECT_TRUE(Shown(window, "pnProsopsi4"));
         TypeInto(Find<QLineEdit>(window, "edOrofos"), QStringLiteral("1"));
         EXPECT_EQ(Text(window, "edSynt3"), QStringLiteral("1,10"));
-        QTest::keyClick(Find<QWidget>(window, "edOrofos"), Qt::Key_PageDown);
+        // Enter after the step's last entry goes on to the next step.
         EXPECT_EQ(window->currentStep(), 4);
         TypeInto(Find<QLineEdit>(window, "edEpifaneia"), QStringLiteral("100"));
         // A field of three decimals drops at most one trailing zero.
@@ -144,6 +144,8 @@ TEST_F(TfiEntos1Test, FromTheTileToAStoredRowAndBack) {
         EXPECT_EQ(Find<QLineEdit>(window, "edEntypoDescr")->palette().color(QPalette::Base),
                   QColor(Qt::red));
         walked = true;
+        // The changed description is not saved: closing asks first.
+        messages.answerNext(true);
         Click(window, "btClose");
     });
     Click(&main, "lbEntos1");
@@ -205,7 +207,9 @@ TEST_F(TfiEntos1Test, ThreeDecimalFieldsReopenWithTheTextsTheyShowed) {
         {
             TfiEntos1 window;
             window.show();
-            TypeInto(Find<QLineEdit>(&window, "edEntypoDescr"), QLatin1String(c.field));
+            // A description of its own for each sheet: a description names one sheet.
+            TypeInto(Find<QLineEdit>(&window, "edEntypoDescr"),
+                     QStringLiteral("%1 %2").arg(QLatin1String(c.field), QLatin1String(c.typed)));
             window.StepTo(c.step);
             TypeInto(Find<QLineEdit>(&window, c.field), QLatin1String(c.typed));
             EXPECT_EQ(Text(&window, c.field), QLatin1String(c.shown)) << c.field << " " << c.typed;
@@ -329,6 +333,9 @@ TEST_F(TfiEntos1Test, OwnershipKindShowsTheUsufructFieldsItNeeds) {
     TypeInto(Find<QLineEdit>(&window, "edEpikDate1"), QStringLiteral("01061950"));
     EXPECT_EQ(Text(&window, "edAge1"), QStringLiteral("75"));
     EXPECT_EQ(Text(&window, "edDekata1"), QStringLiteral("8"));
+    // Enter after the owner step's last entry went on to the location step.
+    EXPECT_EQ(window.currentStep(), 2);
+    window.StepTo(1);
 
     ChooseFromList(&window, "cbKyriotita1", 4);
     EXPECT_FALSE(Shown(&window, "edEpikDate1"));
@@ -388,7 +395,6 @@ TEST_F(TfiEntos1Test, StepPicturesForReview) {
         GTEST_SKIP() << "KORVEL_GRAB_FOLDER not set";
     }
     TfiEntos1 window;
-    window.resize(window.sizeHint());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     TypeInto(Find<QLineEdit>(&window, "edAxiesCalcDate"), QStringLiteral("01062017"));

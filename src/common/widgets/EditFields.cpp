@@ -197,6 +197,25 @@ void TEditAFM::focusOutEvent(QFocusEvent* event) {
 
 TMaskEditDate::TMaskEditDate(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("00/00/\\2\\000;_"));
+    // The reason for a cleared date stays until the user types again.
+    connect(this, &QLineEdit::textEdited, this, [this] { markInvalid(false); });
+}
+
+QString TMaskEditDate::InvalidHint() { return QStringLiteral("Μη έγκυρη ημερομηνία"); }
+
+void TMaskEditDate::markInvalid(bool invalid) {
+    if (invalid == markedInvalid_) {
+        return;
+    }
+    markedInvalid_ = invalid;
+    if (invalid) {
+        savedToolTip_ = toolTip();
+        setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+        setToolTip(InvalidHint());
+    } else {
+        setStyleSheet(QString());
+        setToolTip(savedToolTip_);
+    }
 }
 
 void TMaskEditDate::useFourDigitYear() { setInputMask(QStringLiteral("00/00/0000;_")); }
@@ -219,10 +238,23 @@ void TMaskEditDate::SetStoredDate(const QString& date) {
 
 void TMaskEditDate::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    commitTyped();
+}
+
+void TMaskEditDate::commitTyped() {
     QString shown = displayText();
     shown.replace(u'_', u' ');
     const QString normalised = NormaliseDate(shown);
     if (normalised.isEmpty()) {
+        // Something typed that is no date at all is cleared, and the field says why.
+        // (the default mask's fixed century "20" counts as nothing typed)
+        const bool fixedCentury = !inputMask().startsWith(QStringLiteral("00/00/0000"));
+        bool typed = false;
+        for (int position = 0; position < shown.size(); ++position) {
+            const bool century = fixedCentury && (position == 6 || position == 7);
+            typed = typed || (!century && shown[position].isDigit());
+        }
+        markInvalid(typed);
         clear();
     } else {
         setText(normalised);

@@ -115,6 +115,12 @@ public:
     // The shown date without mask blanks, as the user reads it ("" when nothing is typed).
     QString shownDate() const;
 
+    // Takes the typed text as the date, as leaving the field does: an impossible date is
+    // cleared, and the field then shows why (red frame and InvalidHint) until the next edit.
+    void commitTyped();
+    bool isMarkedInvalid() const { return markedInvalid_; }
+    static QString InvalidHint();
+
 Q_SIGNALS:
     void storedDateChanged(const QString& date);
 
@@ -122,7 +128,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void markInvalid(bool invalid);
+
     QString storedDate_;
+    QString savedToolTip_;
+    bool markedInvalid_ = false;
 };
 
 }  // namespace korvel::ui

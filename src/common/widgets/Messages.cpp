@@ -10,7 +10,7 @@ namespace {
 class MessageBoxSink final : public MessageSink {
 public:
     bool show(QWidget* parent, MessageKind kind, const QString& text) override {
-        const QString title = QApplication::applicationDisplayName();
+        const QString title = ApplicationTitle();
         switch (kind) {
             case MessageKind::Information:
                 QMessageBox::information(parent, title, text);

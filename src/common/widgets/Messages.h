@@ -13,6 +13,11 @@ namespace korvel::ui {
 
 enum class MessageKind { Information, Warning, Error, Question };
 
+// The application title that every message box carries. Windows carry their own captions only:
+// the title is deliberately not the platform's application display name, which window systems
+// append to every window caption.
+inline QString ApplicationTitle() { return QStringLiteral("Korvel ΑΝΤΙΚΕΙΜΕΝΙΚΕΣ ΑΞΙΕΣ"); }
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;

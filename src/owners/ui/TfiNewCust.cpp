@@ -125,6 +125,10 @@ TfiNewCust::TfiNewCust(QWidget* parent) : QDialog(parent) {
     auto* legal = new QFormLayout;
     edNAFM_ = new ui::TEditAFM(gbNomiko_);
     edNAFM_->setObjectName(QStringLiteral("edNAFM"));
+    // The tax number of a deleted owner, typed for a new one, offers that owner back.
+    for (ui::TEditAFM* taxNumber : {edAFM_, edNAFM_}) {
+        connect(taxNumber, &QLineEdit::editingFinished, this, [this] { offerRestore(); });
+    }
     auto* nAfmRow = new QHBoxLayout;
     nAfmRow->addWidget(edNAFM_, 1);
     QToolButton* imNSearchAFM =
@@ -329,7 +333,39 @@ void TfiNewCust::loadThroughList(OwnerListIndex index) {
     }
 }
 
+bool TfiNewCust::offerRestore() {
+    if (ownerCode() != 0 || !data::TfiFiles::OwnerRegisterExists()) {
+        return false;
+    }
+    const QString afm = taxNumberField()->text().trimmed();
+    const int code = afm.isEmpty() ? 0 : FindOwnerCodeByAFM(afm);
+    const std::optional<OwnerRecord> deleted = code > 0 ? ReadOwner(code) : std::nullopt;
+    if (!deleted || deleted->isActive != 0) {
+        return false;
+    }
+    const QString name = (deleted->bigName + QLatin1Char(' ') + deleted->name).trimmed();
+    if (!ui::AskYesNo(this, QStringLiteral("Ο Α.Φ.Μ. %1 ανήκει στον διαγραμμένο ιδιοκτήτη %2. "
+                                           "Να γίνει επαναφορά του ιδιοκτήτη;")
+                                .arg(afm, name))) {
+        return false;
+    }
+    QString error;
+    if (!ReactivateOwner(code, &error)) {
+        ui::ShowError(this, error);
+        return false;
+    }
+    OwnerRecord restored = *deleted;
+    restored.isActive = 1;
+    clearFields();
+    setPersonType(restored.custType);
+    loadOwner(restored, true);
+    return true;
+}
+
 void TfiNewCust::saveOwner() {
+    if (offerRestore()) {
+        return;
+    }
     const OwnerRecord owner = ownerFromFields();
     const OwnerSaveOutcome outcome = SaveOwner(owner);
     switch (outcome.result) {

@@ -44,6 +44,10 @@ public:
     // True while the fields carry the colour of a stored owner.
     bool showsStoredOwner() const { return showsStoredOwner_; }
 
+    // A new owner typed with the tax number of a deleted owner: asks whether to take that owner
+    // back; on Yes restores it (IsActive 1) and loads it. True when it was restored.
+    bool offerRestore();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

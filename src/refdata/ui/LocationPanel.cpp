@@ -17,6 +17,8 @@ namespace {
 
 const char* const kWorkingFields[8] = {"edZoni", "edTZ", "edSE", "edSAO",
                                        "edTSAO", "edSO", "edTO", "edK"};
+// Decimals of the working coefficients that are typed numbers (−1: a text, zone and ΣΑΟ code).
+const int kWorkingDecimals[8] = {-1, 0, 3, -1, 4, 3, 3, 2};
 const char* const kRowLabels[8] = {
     "Ζώνη:", "Τ.Ζ.:", "Σ.Ε.:", "Σ.Α.Ο.:", "Τ.ΣΑΟ:", "Σ.Ο.:", "T.O.:", "Κ:"};
 const char* const kColumnCaptions[kYearColumnCount][2] = {{"από 01/01/11", "έως 20/05/15"},
@@ -99,7 +101,7 @@ QGroupBox* LocationPanel::buildAreaGroup() {
         form->addRow(QString::fromUtf8(labels[name]), edit);
     }
     // The codes of the chosen area, street and block, kept with the worksheet but not shown.
-    for (const char* name : {"edDimosCode", "edProgramCode", "edDromosCode", "edOTCode"}) {
+    for (const char* name : {"edDimosCode", "edProgramCode", "edDromosCode"}) {
         addField(QLatin1String(name))->hide();
     }
     return group;
@@ -115,6 +117,12 @@ QGroupBox* LocationPanel::buildMainStreetGroup() {
     number->setMaxLength(3);
     number->setMaximumWidth(60);
     row->addWidget(number);
+    // The chosen city block's number, once a block is chosen.
+    row->addWidget(new QLabel(QStringLiteral("Ο.Τ. :"), this));
+    QLineEdit* block = addField(QStringLiteral("edOTCode"));
+    block->setMaximumWidth(70);
+    block->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(block);
     return group;
 }
 
@@ -134,7 +142,17 @@ QGroupBox* LocationPanel::buildCoefficientsGroup() {
     group->setObjectName(QStringLiteral("gbSyntelestes"));
     auto* grid = new QGridLayout(group);
     for (int row = 0; row < 8; ++row) {
-        QLineEdit* edit = addField(QLatin1String(kWorkingFields[row]));
+        QLineEdit* edit = nullptr;
+        if (kWorkingDecimals[row] >= 0) {
+            // The user may correct a coefficient; the worksheet recalculates on leaving it.
+            auto* number = new ui::TEditFloat(this);
+            number->setObjectName(QLatin1String(kWorkingFields[row]));
+            number->setDecimalDigits(kWorkingDecimals[row]);
+            edit = number;
+        } else {
+            edit = addField(QLatin1String(kWorkingFields[row]));
+            edit->setFocusPolicy(Qt::NoFocus);
+        }
         edit->setAlignment(row == 0 || row == 3 ? Qt::AlignLeft : Qt::AlignRight);
         grid->addWidget(new QLabel(QString::fromUtf8(kRowLabels[row]), this), row % 4,
                         (row / 4) * 2);

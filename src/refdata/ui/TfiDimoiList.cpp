@@ -226,7 +226,8 @@ void TfiDimoiList::loadRows(bool laterNames) {
 void TfiDimoiList::sizeColumns() {
     QHeaderView* header = sgDimoi_->horizontalHeader();
     header->resizeSection(AreaListModel::kCodeColumn, kCodeColumnWidth);
-    const QFontMetrics cellMetrics(AreaListModel::CellFont());
+    // Measured in the bold font of a search hit, so that a hit in any row fits its column.
+    const QFontMetrics cellMetrics(AreaListModel::HitFont());
     const QFontMetrics headerMetrics(header->font());
     // Fifteen thousand rows are too many to measure one by one: each text is first sized from the
     // widths of its letters, and one text of each such size near the widest is measured exactly.

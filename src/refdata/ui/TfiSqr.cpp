@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,11 +22,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,7 +90,8 @@ TfiSqr::TfiSqr(const SqrRequest& request, const LocationTables& tables, QSqlData
     services_.asCode = request.area.asCode;
     specialSao_ = special::AskSpecialSao;
     question_ = std::make_unique<special::DialogPositionQuestion>(
-        this, [this](int side) { return streetOfPosition(side); });
+        this, [this](int side) { return streetOfPosition(side); },
+        [this] { return QString::number(blockCode_); });
     buildWindow();
     applyCaptions();
     listBlocks();
@@ -315,7 +319,14 @@ void TfiSqr::buildWindow() {
                                          btSelectSynts_, btCancelSynts_}) {
         chain(next);
     }
-    resize(1040, 760);
+    // On a laptop screen the dialog keeps within what the panel and the title bar leave.
+    QSize size(1040, 760);
+    if (const QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(QSize(available.width() - 16, std::min(700, available.height() - 32)));
+    }
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 void TfiSqr::applyCaptions() {
@@ -405,7 +416,9 @@ void TfiSqr::reloadRows(int preferredBlock) {
             column >= kFirstStreetColumn && column < kFirstStreetColumn + kSideCount;
         grSqr_->setColumnHidden(column, !street);
         if (street) {
-            grSqr_->setColumnWidth(column, 160);
+            // Each street column as wide as its longest name, so no name is cut short.
+            grSqr_->resizeColumnToContents(column);
+            grSqr_->setColumnWidth(column, std::max(grSqr_->columnWidth(column), 110));
         }
     }
     int row = rows_->rowCount() > 0 ? 0 : -1;
@@ -550,6 +563,10 @@ void TfiSqr::showTicks() {
 }
 
 void TfiSqr::recompute() {
+    if (!isVisible()) {
+        recomputeOnShow_ = true;
+        return;
+    }
     ApplyTickRules(selection_, zones_);
     LocationContext context = services_;
     context.asCode = request_.area.asCode;
@@ -797,6 +814,14 @@ bool TfiSqr::eventFilter(QObject* watched, QEvent* event) {
 void TfiSqr::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     grSqr_->setFocus();
+    if (recomputeOnShow_) {
+        QTimer::singleShot(0, this, [this] {
+            if (recomputeOnShow_ && isVisible()) {
+                recomputeOnShow_ = false;
+                recompute();
+            }
+        });
+    }
 }
 
 }  // namespace korvel::refdata

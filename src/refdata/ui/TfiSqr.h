@@ -116,6 +116,9 @@ private:
     bool blockLoaded_ = false;
     bool restoring_ = false;
     bool reloading_ = false;
+    // The block's coefficients wait for the dialog to be on screen: a position question is only
+    // asked once the user sees the block it is about.
+    bool recomputeOnShow_ = false;
     FrontageZones zones_;
     FrontageSelection selection_;
     LocationCoefficients coefficients_;

@@ -2,6 +2,7 @@
 
 #include "common/widgets/EditFields.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/WaitingHint.h"
 #include "owners/ui/SheetOwnerServices.h"
 #include "printing/ui/PrintSheetWindow.h"
 #include "refdata/ui/LocationPanel.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,10 +26,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korvel::sheets {
 namespace {
@@ -39,6 +48,17 @@ const QString kDescriptionInUse = QStringLiteral(
     "Για να κάνετε \"Αποθήκευση ως...\" θα πρέπει να πληκτρολογήσετε περιγραφή ιδιοκτησίας που "
     "να μην την έχετε χρησιμοποιήσει σε άλλη ιδιοκτησία");
 
+const QString kLeaveWithoutSaving = QStringLiteral(
+    "Το φύλλο υπολογισμού έχει αλλαγές που δεν έχουν αποθηκευτεί. Να κλείσει χωρίς "
+    "αποθήκευση;");
+const QString kContinueWithoutSaving = QStringLiteral(
+    "Το φύλλο υπολογισμού έχει αλλαγές που δεν έχουν αποθηκευτεί. Να συνεχίσετε χωρίς "
+    "αποθήκευση;");
+const QString kNoPermitDateHint = QStringLiteral("χρειάζεται ημ/νία οικοδομικής άδειας");
+const QString kNoBirthDateHint = QStringLiteral("χρειάζεται ημ/νία γέννησης επικαρπωτή");
+
+// Room above the client area that the window's title bar takes.
+constexpr int kTitleBarAllowance = 32;
 // The saved-sheet list behind the find button.
 std::function<void(SheetWindow&)>& SavedSheetFinder() {
     static std::function<void(SheetWindow&)> finder;
@@ -111,9 +131,27 @@ SheetWindow::SheetWindow(std::unique_ptr<SheetModel> model, QWidget* parent)
     : QDialog(parent), model_(std::move(model)) {
     setModal(true);
     setWindowTitle(model_->caption());
+    // The step scrolls to the entry that takes the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr || now->window() != this) {
+            return;
+        }
+        for (QScrollArea* scroll : stepScrolls_) {
+            if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(now)) {
+                scroll->ensureWidgetVisible(now, 10, 10);
+            }
+        }
+    });
 }
 
-SheetWindow::~SheetWindow() = default;
+// The fields still signal while the window is taken down (a field with the focus is left);
+// nothing of the window answers them any more.
+SheetWindow::~SheetWindow() {
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 QWidget* SheetWindow::component(const QString& name) const {
     for (QWidget* child : findChildren<QWidget*>(name)) {
@@ -146,15 +184,55 @@ void SheetWindow::buildWindow() {
             buildCalculationStep(step, column);
             column->addStretch();
         }
-        page->setObjectName(QStringLiteral("tsStep%1").arg(step));
-        pages_->addTab(page, StepCaption(step));
+        // The step's content scrolls inside the window when the screen is small.
+        auto* scroll = new QScrollArea(pages_);
+        scroll->setObjectName(QStringLiteral("tsStep%1").arg(step));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidget(page);
+        stepScrolls_.append(scroll);
+        pages_->addTab(scroll, StepCaption(step));
         pages_->setTabVisible(step - 1, step == 1);
     }
     layout->addWidget(pages_, 1);
     layout->addWidget(buildBottomPanel());
 
     bindComponents();
+    // A tool that is disabled says in its tooltip what it waits for.
+    ui::SetWaitingHint(component(QStringLiteral("btPDF")),
+                       QStringLiteral("Η εκτύπωση σε PDF δεν είναι διαθέσιμη σε αυτή την έκδοση"));
+    ui::SetWaitingHint(component(QStringLiteral("btFindEntypo")),
+                       QStringLiteral("Ο κατάλογος αποθηκευμένων φύλλων δεν είναι διαθέσιμος σε "
+                                      "αυτή την έκδοση"));
+    ui::SetWaitingHint(component(QStringLiteral("btEditCust")),
+                       QStringLiteral("Επιλέξτε πρώτα ιδιοκτήτη από το αρχείο ιδιοκτητών"));
+    ui::SetWaitingHint(component(QStringLiteral("btGetMainOdo")),
+                       QStringLiteral("Επιλέξτε πρώτα τον Δήμο με το «Βρες τον Δήμο»"));
+    ui::SetWaitingHint(component(QStringLiteral("btGetOT")),
+                       QStringLiteral("Επιλέξτε πρώτα την Κύρια Οδό με το «Βρες τον Δρόμο»"));
     showModel();
+    markSaved();
+    fitToScreen();
+}
+
+void SheetWindow::fitToScreen() {
+    const QScreen* screen =
+        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect available =
+        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = 0;
+    for (QScrollArea* scroll : stepScrolls_) {
+        width = std::max(width, scroll->widget()->sizeHint().width() + scrollBar);
+    }
+    // The tab frame and the window's margins around the steps.
+    width += 48;
+    width = std::max(width, layout()->minimumSize().width());
+    width = std::min(width, available.width() - 16);
+    const int height =
+        std::min(kHighestWindow, available.height() - kTitleBarAllowance);
+    resize(width, std::max(height, layout()->minimumSize().height()));
 }
 
 QWidget* SheetWindow::buildStepPictures() {
@@ -206,6 +284,11 @@ QWidget* SheetWindow::buildOwnerStep() {
     findSheet->setToolTip(QStringLiteral("Αναζήτηση Ιδιοκτησίας ή μεταβολή των στοιχείων της"));
     findSheet->setEnabled(static_cast<bool>(SavedSheetFinder()));
     connect(findSheet, &QPushButton::clicked, this, [this] {
+        // Another sheet loaded here replaces this one: changes not saved are left only on Yes.
+        commitFocusedEntry();
+        if (hasUnsavedChanges() && !ui::AskYesNo(this, kContinueWithoutSaving)) {
+            return;
+        }
         if (const auto& finder = SavedSheetFinder()) {
             finder(*this);
         }
@@ -352,6 +435,17 @@ QWidget* SheetWindow::buildBottomPanel() {
         bold.setBold(true);
         value->setFont(bold);
         results->addWidget(value, row, 1);
+        // What a result still waits for, when it cannot be computed yet.
+        if (row != 1) {
+            auto* hint = new QLabel(panel);
+            hint->setObjectName(QLatin1String(name) + QStringLiteral("Hint"));
+            hint->setStyleSheet(QStringLiteral("QLabel { color: #a05a00; font-style: italic; }"));
+            // Its room kept, so that the panel does not widen when a hint appears.
+            hint->setWordWrap(true);
+            hint->setFixedWidth(180);
+            results->addWidget(hint, row, 2);
+            (row == 0 ? valueHint_ : taxHint_) = hint;
+        }
         ++row;
     }
     results->addWidget(new QLabel(QStringLiteral("Ημ/νία Υπολογισμού :"), panel), row, 0);
@@ -379,18 +473,24 @@ QWidget* SheetWindow::buildBottomPanel() {
     layout->addLayout(top);
 
     auto* buttons = new QHBoxLayout;
+    // Each button with its mnemonic (Alt and the underlined letter).
     const std::pair<const char*, const char*> captions[6] = {
-        {"btPrevious", "< Προηγούμενο"},
-        {"btNext", "Επόμενο >"},
-        {"btClose", "Κλείσιμο Φύλλου Υπολογισμού"},
-        {"btSave", "Αποθήκευση"},
-        {"btSaveAs", "Αποθήκευση Ως..."},
-        {"btPDF", "PDF"}};
+        {"btPrevious", "< &Προηγούμενο"},
+        {"btNext", "&Επόμενο >"},
+        {"btClose", "&Κλείσιμο Φύλλου Υπολογισμού"},
+        {"btSave", "&Αποθήκευση"},
+        {"btSaveAs", "Αποθήκευση &Ως..."},
+        {"btPDF", "P&DF"}};
     for (const auto& [name, caption] : captions) {
         auto* button = new QPushButton(QString::fromUtf8(caption), panel);
         button->setObjectName(QLatin1String(name));
         if (qstrcmp(name, "btClose") == 0) {
-            buttons->addStretch();
+            // What the last save did, between the wizard's and the sheet's buttons.
+            status_ = new QLabel(panel);
+            status_->setObjectName(QStringLiteral("lbStatus"));
+            status_->setAlignment(Qt::AlignCenter);
+            status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            buttons->addWidget(status_, 1);
         }
         buttons->addWidget(button);
     }
@@ -403,6 +503,9 @@ QWidget* SheetWindow::buildBottomPanel() {
     connect(button("btClose"), &QPushButton::clicked, this, &QDialog::reject);
     connect(button("btSave"), &QPushButton::clicked, this, [this] { Save(); });
     connect(button("btSaveAs"), &QPushButton::clicked, this, [this] { SaveAs(); });
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] { Save(); });
+    button("btSave")->setToolTip(QStringLiteral("Αποθήκευση (Ctrl+S)"));
     connect(button("btPDF"), &QPushButton::clicked, this, [this] { PrintPdf(); });
     return panel;
 }
@@ -536,16 +639,16 @@ bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Down:
-            focusNextChild();
+            moveFromEntry(qobject_cast<QWidget*>(watched), true);
             return true;
         case Qt::Key_Up:
-            focusPreviousChild();
+            moveFromEntry(qobject_cast<QWidget*>(watched), false);
             return true;
         case Qt::Key_PageUp:
-            Previous();
-            return true;
         case Qt::Key_PageDown:
-            Next();
+            if (!key->isAutoRepeat()) {
+                stepByKey(key->key() == Qt::Key_PageDown);
+            }
             return true;
         default:
             break;
@@ -556,6 +659,152 @@ bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SheetWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            // Typed work is never thrown away by a key: Esc does not close a worksheet.
+            event->accept();
+            return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (!event->isAutoRepeat()) {
+                stepByKey(event->key() == Qt::Key_PageDown);
+            }
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void SheetWindow::reject() {
+    commitFocusedEntry();
+    if (hasUnsavedChanges() && !ui::AskYesNo(this, kLeaveWithoutSaving)) {
+        return;
+    }
+    QDialog::reject();
+}
+
+QList<QWidget*> SheetWindow::stepEntries(int step) const {
+    QList<QWidget*> entries;
+    QWidget* const page = stepScrolls_.value(step - 1) != nullptr
+                              ? stepScrolls_.value(step - 1)->widget()
+                              : nullptr;
+    if (page == nullptr) {
+        return entries;
+    }
+    // In the window's focus order, the entries of the step that a user can type in or tick.
+    QWidget* const start = pages_;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start;
+         widget = widget->nextInFocusChain()) {
+        if (!page->isAncestorOf(widget) || !IsEntry(widget) ||
+            qobject_cast<QPushButton*>(widget) != nullptr || widget->objectName().isEmpty() ||
+            !widget->isVisibleTo(page) || !widget->isEnabled() ||
+            (widget->focusPolicy() & Qt::TabFocus) == 0) {
+            continue;
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly()) {
+            continue;
+        }
+        entries.append(widget);
+    }
+    return entries;
+}
+
+void SheetWindow::focusEntryOfStep(int step, bool first) {
+    const QList<QWidget*> entries = stepEntries(step);
+    if (!entries.isEmpty()) {
+        (first ? entries.first() : entries.last())->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void SheetWindow::moveFromEntry(QWidget* entry, bool forward) {
+    const QList<QWidget*> entries = stepEntries(currentStep_);
+    const qsizetype at = entries.indexOf(entry);
+    if (at < 0) {
+        // The bottom panel's entries keep the plain order.
+        forward ? focusNextChild() : focusPreviousChild();
+        return;
+    }
+    // Within the step, and from its last entry to the first of the next step (never into the
+    // panel below); from the first entry back to the last of the previous step.
+    if (forward && at + 1 < entries.size()) {
+        entries[at + 1]->setFocus(Qt::TabFocusReason);
+    } else if (!forward && at > 0) {
+        entries[at - 1]->setFocus(Qt::TabFocusReason);
+    } else if (forward && currentStep_ < stepCount()) {
+        Next();
+        focusEntryOfStep(currentStep_, true);
+    } else if (!forward && currentStep_ > 1) {
+        Previous();
+        focusEntryOfStep(currentStep_, false);
+    }
+}
+
+void SheetWindow::stepByKey(bool forward) {
+    // The entry being left is taken first, as a click elsewhere would.
+    commitFocusedEntry();
+    const int before = currentStep_;
+    forward ? Next() : Previous();
+    if (currentStep_ != before) {
+        focusEntryOfStep(currentStep_, true);
+    }
+}
+
+void SheetWindow::commitFocusedEntry() {
+    QWidget* const focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this) {
+        return;
+    }
+    if (auto* date = qobject_cast<ui::TMaskEditDate*>(focused)) {
+        date->commitTyped();
+    } else if (focused == description_) {
+        model_->description = description_->text();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && !edit->isReadOnly()) {
+        const SheetModel::FieldRef ref = model_->field(edit->objectName());
+        if (!(std::holds_alternative<bool*>(ref) && std::get<bool*>(ref) == nullptr)) {
+            commitEntry(edit);
+        }
+    }
+}
+
+QByteArray SheetWindow::savedForm() const {
+    SheetRecord record;
+    model_->captureSheet(record);
+    QByteArray form = record.details.toByteArray();
+    form.append(description_->text().toUtf8());
+    return form;
+}
+
+void SheetWindow::markSaved() { saved_ = savedForm(); }
+
+bool SheetWindow::hasUnsavedChanges() const { return savedForm() != saved_; }
+
+void SheetWindow::showHints() {
+    // A result that waits for an answer says which, instead of a bare 0,00 €.
+    const OwnerEntries& owner = model_->owner;
+    const bool usufruct = owner.kind == static_cast<int>(OwnershipKind::BareOwnership) ||
+                          owner.kind == static_cast<int>(OwnershipKind::Usufruct);
+    const bool noBirthDate = usufruct && owner.birthDate.isEmpty();
+    const QString* permit = model_->textField(QStringLiteral("edAdeiaDate"));
+    const bool noPermit = permit != nullptr && permit->isEmpty();
+    const bool valued = model_->axia.value() > 0.0;
+    QStringList waiting;
+    if (valued && model_->enfiaResult.mainTax <= 0.0) {
+        if (noPermit) {
+            waiting.append(kNoPermitDateHint);
+        }
+        if (noBirthDate) {
+            waiting.append(kNoBirthDateHint);
+        }
+    }
+    taxHint_->setText(waiting.join(QStringLiteral(", ")));
+    valueHint_->setText(valued && noBirthDate ? kNoBirthDateHint : QString());
+    if (!status_->text().isEmpty() && hasUnsavedChanges()) {
+        status_->clear();
+    }
 }
 
 void SheetWindow::commitEntry(QWidget* entry) {
@@ -650,8 +899,14 @@ void SheetWindow::showField(QWidget* widget) {
                 date->SetStoredDate(**text);
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != **text) {
+            const bool changed = edit->text() != **text;
+            if (changed) {
                 edit->setText(**text);
+            }
+            // A long name shown from its start, not its end.
+            if ((changed || edit->isReadOnly()) && !edit->hasFocus() &&
+                edit->cursorPosition() != 0) {
+                edit->setCursorPosition(0);
             }
         }
     }
@@ -700,6 +955,8 @@ void SheetWindow::showModel() {
         ->setText(model_->lbForologiteaAxia);
     qobject_cast<QLabel*>(component(QStringLiteral("lbKyriosForos")))
         ->setText(model_->lbKyriosForos);
+    component(QStringLiteral("btEditCust"))->setEnabled(owner.code > 0);
+    showHints();
     showSheetState();
     showing_ = false;
 }
@@ -898,19 +1155,35 @@ bool SheetWindow::store(bool asNew) {
         return false;
     }
     model_->sheetNumber = aa;
+    markSaved();
     showModel();
+    status_->setText(QStringLiteral("Το φύλλο αποθηκεύτηκε με Α/Α Φύλλου %1").arg(aa));
     return true;
 }
 
 bool SheetWindow::Save() {
+    commitFocusedEntry();
     model_->description = description_->text();
     if (model_->description.trimmed().isEmpty()) {
         return refuseWithoutDescription(kNoDescription);
+    }
+    // A description names one sheet: a new sheet is not saved under another sheet's name.
+    if (model_->sheetNumber == 0) {
+        QString error;
+        const bool inUse = DescriptionInUse(model_->description, &error);
+        if (!error.isEmpty()) {
+            ui::ShowError(this, error);
+            return false;
+        }
+        if (inUse) {
+            return refuseWithoutDescription(kDescriptionInUse);
+        }
     }
     return store(false);
 }
 
 void SheetWindow::PrintPdf() {
+    commitFocusedEntry();
     model_->description = description_->text();
     model_->recalculateSheet();
     showModel();
@@ -920,6 +1193,7 @@ void SheetWindow::PrintPdf() {
 }
 
 bool SheetWindow::SaveAs() {
+    commitFocusedEntry();
     model_->description = description_->text();
     if (model_->description.trimmed().isEmpty()) {
         return refuseWithoutDescription(kNoDescription);
@@ -949,6 +1223,8 @@ void SheetWindow::ShowStoredSheet() {
     model_->recalculateSheet();
     markDescription(false);
     showModel();
+    markSaved();
+    status_->clear();
 }
 
 }  // namespace korvel::sheets

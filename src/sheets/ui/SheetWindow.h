@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -55,6 +56,14 @@ public:
     // The PDF button: the worksheet recalculated, captured and printed into its PDF, which opens.
     void PrintPdf();
 
+    // True while the sheet differs from what was last saved or opened (a new sheet: from its
+    // empty state).
+    bool hasUnsavedChanges() const;
+
+    // The tallest the window becomes: what a 768-pixel laptop screen leaves under its panel and
+    // the title bar. The steps scroll inside it; the result panel and the buttons stay in view.
+    static constexpr int kHighestWindow = 700;
+
     // Shows the sheet held in the process-wide record as a reopened saved sheet: its entries,
     // the location groups of its stored codes, every coefficient replayed under the current
     // rules and the results recalculated.
@@ -94,6 +103,11 @@ protected:
     QWidget* wrappedBox(QAbstractButton* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing ("Κλείσιμο Φύλλου Υπολογισμού", the close box): a sheet with changes not saved is
+    // closed only when the user agrees to leave without saving.
+    void reject() override;
+    // Esc never closes a worksheet; PageDown and PageUp move one step per press.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildStepPictures();
@@ -103,6 +117,22 @@ private:
     QLineEdit* ownerField(const QString& name, int maxLength);
     void bindComponents();
     void watchKeys(QWidget* entry);
+    // Size by the screen: as wide as the steps need, never taller than kHighestWindow.
+    void fitToScreen();
+
+    // The keyboard flow: the entries of a step in focus order, and moves that stay on the steps.
+    QList<QWidget*> stepEntries(int step) const;
+    void focusEntryOfStep(int step, bool first);
+    void moveFromEntry(QWidget* entry, bool forward);
+    void stepByKey(bool forward);
+    // The entry being typed in, taken as if it had been left (before a save or a close).
+    void commitFocusedEntry();
+
+    // The sheet as it would be saved, to tell whether anything changed since the last save.
+    QByteArray savedForm() const;
+    void markSaved();
+    // Short hints beside results that cannot be computed yet, and the status after a save.
+    void showHints();
 
     // Entries to the model: the field left, the box clicked, the list entry chosen.
     void commitEntry(QWidget* entry);
@@ -131,6 +161,11 @@ private:
     int currentStep_ = 1;
     int previousStep_ = 1;
     QTabWidget* pages_ = nullptr;
+    QList<QScrollArea*> stepScrolls_;
+    QLabel* status_ = nullptr;
+    QLabel* valueHint_ = nullptr;
+    QLabel* taxHint_ = nullptr;
+    QByteArray saved_;
     refdata::LocationPanel* location_ = nullptr;
     QLineEdit* description_ = nullptr;
     ui::TMaskEditDate* calcDate_ = nullptr;

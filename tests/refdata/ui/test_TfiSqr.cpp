@@ -425,5 +425,34 @@ TEST_F(BlockDialogTest, EnterAcceptsWithTheBlockItsStreetsAndTicks) {
     EXPECT_EQ(result.texts.zoni, QStringLiteral("Α"));
 }
 
+// A saved sheet whose split side is ticked asks its position question only once the dialog is
+// on screen with the block chosen, and the question names the block.
+TEST_F(BlockDialogTest, ThePositionQuestionWaitsForTheDialogAndNamesTheBlock) {
+    int asked = 0;
+    bool dialogShown = false;
+    QString block;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* question =
+            qobject_cast<special::TfiProsanatolismos*>(QApplication::activeModalWidget());
+        if (question != nullptr) {
+            ++asked;
+            dialogShown = dialog_ != nullptr && dialog_->isVisible();
+            block = Find<QLabel>(question, "lbOT")->text();
+            Find<QPushButton>(question, "bt2")->click();
+        }
+    });
+    poll.start(5);
+    Setup setup;
+    setup.blockCode = 17;
+    setup.saved.building = {true, true, false, false, false, false, false};
+    setup.saved.position = {true, false, false};
+    open(setup);
+    QTRY_COMPARE(asked, 1);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(block, QStringLiteral("Οικοδομικό Τετράγωνο (Ο.Τ.) : 17"));
+    QTRY_COMPARE(text("edZoni"), QStringLiteral("Γ"));
+}
+
 }  // namespace
 }  // namespace korvel::refdata::test
