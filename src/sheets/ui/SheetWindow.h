@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -51,11 +52,17 @@ public:
     // Save and save as, with their messages; false when nothing was written.
     bool Save();
     bool SaveAs();
+    // The PDF button: the worksheet recalculated, captured and printed into its PDF, which opens.
+    void PrintPdf();
 
     // Shows the sheet held in the process-wide record as a reopened saved sheet: its entries,
     // the location groups of its stored codes, every coefficient replayed under the current
     // rules and the results recalculated.
     void ShowStoredSheet();
+
+    // The saved-sheet list that the find button opens (a service of the main window, set once at
+    // start-up); the button is disabled in windows created while none is set.
+    static void SetSavedSheetFinder(std::function<void(SheetWindow&)> finder);
 
     // The worksheet's component of that name (the window's own, never a dialog's above it).
     QWidget* component(const QString& name) const;
