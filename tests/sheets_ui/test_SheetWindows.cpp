@@ -1,11 +1,31 @@
 #include "SheetWindowFixture.h"
 
 #include "common/widgets/EditFields.h"
+#include "common/widgets/Messages.h"
 #include "sheets/SheetRecord.h"
 #include "sheets/SheetStore.h"
 #include "sheets/ui/SheetWindows.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QPushButton>
 #include <QTest>
+#include <QUrl>
+
+// Stands in for the desktop's PDF viewer: records the files it is asked to open.
+class PdfViewerStandIn : public QObject {
+    Q_OBJECT
+public:
+    PdfViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~PdfViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    PdfViewerStandIn(const PdfViewerStandIn&) = delete;
+    PdfViewerStandIn& operator=(const PdfViewerStandIn&) = delete;
+
+    QStringList opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url.toLocalFile()); }
+};
 
 namespace korvel::sheets::test {
 namespace {
@@ -46,5 +66,27 @@ TEST_F(SheetWindowsTest, StoredSheetsOpenInTheWindowOfTheirType) {
     EXPECT_EQ(CreateSheetWindow(0, nullptr), nullptr);
 }
 
+// The PDF button of every window prints the worksheet as it stands into PDFS under its
+// description and opens the file.
+TEST_F(SheetWindowsTest, ThePdfButtonOfEveryWindowPrintsTheWorksheet) {
+    ui::RecordingMessageSink messages;
+    PdfViewerStandIn viewer;
+    for (int entType = 1; entType <= 5; ++entType) {
+        const std::unique_ptr<SheetWindow> window = CreateSheetWindow(entType, nullptr);
+        ASSERT_NE(window, nullptr) << entType;
+        window->show();
+        const QString description = QStringLiteral("Έντυπο %1").arg(entType);
+        TypeInto(Find<QLineEdit>(window.get(), "edEntypoDescr"), description);
+        viewer.opened.clear();
+        Click(window.get(), "btPDF");
+        const QString file = workingFile(QStringLiteral("PDFS/%1.Pdf").arg(description));
+        EXPECT_TRUE(QFile::exists(file)) << entType;
+        EXPECT_EQ(viewer.opened.size(), 1) << entType;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << messages.last().toStdString();
+}
+
 }  // namespace
 }  // namespace korvel::sheets::test
+
+#include "test_SheetWindows.moc"
