@@ -3,6 +3,7 @@
 #include "common/widgets/EditFields.h"
 #include "common/widgets/Messages.h"
 #include "owners/ui/SheetOwnerServices.h"
+#include "printing/ui/PrintSheetWindow.h"
 #include "refdata/ui/LocationPanel.h"
 #include "sheets/Ownership.h"
 #include "sheets/SheetStore.h"
@@ -402,8 +403,7 @@ QWidget* SheetWindow::buildBottomPanel() {
     connect(button("btClose"), &QPushButton::clicked, this, &QDialog::reject);
     connect(button("btSave"), &QPushButton::clicked, this, [this] { Save(); });
     connect(button("btSaveAs"), &QPushButton::clicked, this, [this] { SaveAs(); });
-    // The PDF output is not part of this build yet.
-    button("btPDF")->setEnabled(false);
+    connect(button("btPDF"), &QPushButton::clicked, this, [this] { PrintPdf(); });
     return panel;
 }
 
@@ -700,6 +700,7 @@ void SheetWindow::showModel() {
         ->setText(model_->lbForologiteaAxia);
     qobject_cast<QLabel*>(component(QStringLiteral("lbKyriosForos")))
         ->setText(model_->lbKyriosForos);
+    showSheetState();
     showing_ = false;
 }
 
@@ -907,6 +908,15 @@ bool SheetWindow::Save() {
         return refuseWithoutDescription(kNoDescription);
     }
     return store(false);
+}
+
+void SheetWindow::PrintPdf() {
+    model_->description = description_->text();
+    model_->recalculateSheet();
+    showModel();
+    SheetRecord& record = TheSheetRecord();
+    model_->captureSheet(record);
+    printing::PrintSheetPdf(this, record);
 }
 
 bool SheetWindow::SaveAs() {
