@@ -114,6 +114,17 @@ void OpenSavedSheetList(benchmark::State& state) {
 }
 BENCHMARK(OpenSavedSheetList)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The list's model alone: the store's two indexes read and the descriptions put in order.
+void ReadSavedSheetList(benchmark::State& state) {
+    const LargeStore store(kListedSheets);
+    for (auto _ : state) {
+        korvel::lists::SavedSheetListModel model;
+        model.open(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(ReadSavedSheetList)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One key typed into the quick search: the nearest description found, its row made current,
 // the sheet read from the store and its details shown.
 void QuickSearchStep(benchmark::State& state) {

@@ -4,10 +4,14 @@
 #include "owners/OwnerListModel.h"
 #include "sheets/SheetStore.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace korvel::lists {
@@ -60,6 +64,51 @@ bool DeleteSheet(QSqlDatabase& store, int entType, int aa, QString* error) {
     return deleted;
 }
 
+// The SQLite connection behind a database of the SQL module; null for any other engine.
+sqlite3* SqliteHandle(QSqlDatabase& database) {
+    const QVariant handle = database.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        return *static_cast<sqlite3* const*>(handle.constData());
+    }
+    return nullptr;
+}
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+// Runs a query without outside values whose rows are (number, number, text) and hands each row
+// to `row`. It reads through SQLite's own interface, which on a hundred thousand rows is several
+// times quicker than reading value by value through the SQL module.
+bool ReadIndex(QSqlDatabase& database, const QString& sql, QString* error,
+               const std::function<void(int, int, const QString&)>& row) {
+    sqlite3* connection = SqliteHandle(database);
+    if (connection == nullptr) {
+        SetError(error, QStringLiteral("the sheet store is not an SQLite database"));
+        return false;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()), &prepared,
+                           nullptr) != SQLITE_OK) {
+        SetError(error, QString::fromUtf8(sqlite3_errmsg(connection)));
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(prepared);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 2));
+        row(sqlite3_column_int(prepared, 0), sqlite3_column_int(prepared, 1),
+            chars != nullptr ? QString::fromUtf8(chars, sqlite3_column_bytes(prepared, 2))
+                             : QString());
+    }
+    if (step != SQLITE_DONE) {
+        SetError(error, QString::fromUtf8(sqlite3_errmsg(connection)));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SavedSheetListModel::SavedSheetListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -92,43 +141,31 @@ bool SavedSheetListModel::open(int entType, QString* error) {
 // their Details images, so that listing stays quick however large the store grows.
 bool SavedSheetListModel::readEntries(QString* error) {
     std::unordered_map<int, int> typeOfSheet;
-    QSqlQuery types(store_->database());
-    types.setForwardOnly(true);
-    if (typeFilter_ > 0) {
-        types.prepare(QStringLiteral(
-            "SELECT AA, EntType FROM EntosAS WHERE EntType = :EntType ORDER BY EntType, AA"));
-        types.bindValue(QStringLiteral(":EntType"), typeFilter_);
-    } else {
-        types.prepare(QStringLiteral("SELECT AA, EntType FROM EntosAS ORDER BY EntType, AA"));
-    }
-    if (!types.exec()) {
-        SetError(error, types.lastError().text());
-        return false;
-    }
-    while (types.next()) {
-        typeOfSheet.emplace(types.value(0).toInt(), types.value(1).toInt());
-    }
-
-    QSqlQuery descriptions(store_->database());
-    descriptions.setForwardOnly(true);
-    if (!descriptions.exec(
-            QStringLiteral("SELECT AA, EntypoDescr FROM EntosAS ORDER BY EntypoDescr"))) {
-        SetError(error, descriptions.lastError().text());
+    // The type is a number 1..5 of the program's own, never a text from outside.
+    const QString types =
+        typeFilter_ > 0
+            ? QStringLiteral("SELECT AA, EntType FROM EntosAS WHERE EntType = %1 ORDER BY EntType, AA")
+                  .arg(typeFilter_)
+            : QStringLiteral("SELECT AA, EntType FROM EntosAS ORDER BY EntType, AA");
+    if (!ReadIndex(store_->database(), types, error,
+                   [&typeOfSheet](int aa, int entType, const QString&) {
+                       typeOfSheet.emplace(aa, entType);
+                   })) {
         return false;
     }
     entries_.reserve(typeOfSheet.size());
-    while (descriptions.next()) {
-        const int aa = descriptions.value(0).toInt();
-        const auto type = typeOfSheet.find(aa);
-        if (type == typeOfSheet.end()) {
-            continue;
-        }
-        Entry entry;
-        entry.aa = aa;
-        entry.entType = type->second;
-        entry.description = descriptions.value(1).toString();
+    if (!ReadIndex(store_->database(),
+                   QStringLiteral("SELECT AA, 0, EntypoDescr FROM EntosAS ORDER BY EntypoDescr"),
+                   error, [this, &typeOfSheet](int aa, int, const QString& description) {
+                       const auto type = typeOfSheet.find(aa);
+                       if (type != typeOfSheet.end()) {
+                           entries_.push_back({aa, type->second, description, QString()});
+                       }
+                   })) {
+        return false;
+    }
+    for (Entry& entry : entries_) {
         entry.key = owners::FoldForSearch(entry.description);
-        entries_.push_back(std::move(entry));
     }
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return QString::compare(a.key, b.key) < 0;

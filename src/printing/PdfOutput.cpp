@@ -10,7 +10,11 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace korvel::printing {
 namespace {
@@ -50,6 +54,32 @@ void EnsurePrintFonts() {
         QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
                                           QLatin1String(file));
     }
+}
+
+// Writes the file beside its final place and renames it over the old one, so that a reader
+// sees either the old printout or the whole new one.
+bool ReplaceFile(const QString& file, const QByteArray& content, QString* error) {
+    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.XXXXXX.Pdf.part"));
+    if (!part.open()) {
+        *error = part.errorString();
+        return false;
+    }
+    if (part.write(content) != content.size() || !part.flush()) {
+        *error = part.errorString();
+        return false;
+    }
+    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(part.fileName()).toStdString()),
+                            std::filesystem::path(QFile::encodeName(file).toStdString()),
+                            failure);
+    if (failure) {
+        *error = QString::fromStdString(failure.message());
+        return false;
+    }
+    part.setAutoRemove(false);  // it is the file now
+    return true;
 }
 
 PrintResult Failure(const QString& file, const QString& error) {
@@ -122,17 +152,15 @@ PrintResult WriteSheetPdf(const sheets::SheetRecord& record, const QString& file
         result.status = PrintResult::Status::InUse;
         return result;
     }
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
-        return Failure(file, QStringLiteral("Το αρχείο %1 δεν μπορεί να γραφτεί (%2). Ελέγξτε ότι "
-                                            "ο φάκελος υπάρχει και επιτρέπει την εγγραφή.")
-                                 .arg(QDir::toNativeSeparators(file), output.errorString()));
-    }
     EnsurePrintFonts();
 
+    // The pages are collected in memory first; the file is replaced only once all are written.
+    QByteArray document;
     PrintResult result;
     result.file = file;
     {
+        QBuffer output(&document);
+        output.open(QIODevice::WriteOnly);
         QPdfWriter writer(&output);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);
@@ -176,12 +204,13 @@ PrintResult WriteSheetPdf(const sheets::SheetRecord& record, const QString& file
         }
     }
     if (result.pages == 0) {
-        output.cancelWriting();
         return Failure(file, QStringLiteral("Καμία σελίδα του εντύπου δεν μπόρεσε να εκτυπωθεί."));
     }
-    if (!output.commit()) {
-        return Failure(file, QStringLiteral("Το αρχείο %1 δεν μπορεί να γραφτεί (%2).")
-                                 .arg(QDir::toNativeSeparators(file), output.errorString()));
+    QString error;
+    if (!ReplaceFile(file, document, &error)) {
+        return Failure(file, QStringLiteral("Το αρχείο %1 δεν μπορεί να γραφτεί (%2). Ελέγξτε ότι "
+                                            "ο φάκελος υπάρχει και επιτρέπει την εγγραφή.")
+                                 .arg(QDir::toNativeSeparators(file), error));
     }
     result.status = PrintResult::Status::Written;
     return result;

@@ -385,6 +385,11 @@ std::shared_ptr<const CoefficientFile> CachedCoefficientFile(const QString& file
         return nullptr;
     }
     auto file = std::make_shared<const CoefficientFile>(std::move(*read));
+    // A batch names a handful of files; one naming thousands keeps only the recent ones.
+    constexpr qsizetype kCachedFiles = 64;
+    if (FileCache().size() >= kCachedFiles) {
+        FileCache().clear();
+    }
     FileCache().insert(filePath, CachedFile{size, modified, file});
     return file;
 }

@@ -154,35 +154,35 @@ TEST_F(TfiDBFilesTest, LinksAndForeignFoldersInThePathAreRefused) {
         void (*arrange)(const QString& kvTemp, const QString& victim);
     } cases[] = {
         {"the folder is a link",
-         [](const QString& kvTemp, const QString& victim) {
-             QDir().mkpath(QFileInfo(kvTemp).absolutePath());
-             QFile::setPermissions(QFileInfo(kvTemp).absolutePath(),
+         [](const QString& scratch, const QString& target) {
+             QDir().mkpath(QFileInfo(scratch).absolutePath());
+             QFile::setPermissions(QFileInfo(scratch).absolutePath(),
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner);
-             QFile::link(victim, kvTemp);
+             QFile::link(target, scratch);
          }},
         {"the folder above is a link",
-         [](const QString& kvTemp, const QString& victim) {
-             QFile::link(victim, QFileInfo(kvTemp).absolutePath());
+         [](const QString& scratch, const QString& target) {
+             QFile::link(target, QFileInfo(scratch).absolutePath());
          }},
         {"the folder is open to everyone",
-         [](const QString& kvTemp, const QString&) {
-             QDir().mkpath(kvTemp);
-             QFile::setPermissions(QFileInfo(kvTemp).absolutePath(),
+         [](const QString& scratch, const QString&) {
+             QDir().mkpath(scratch);
+             QFile::setPermissions(QFileInfo(scratch).absolutePath(),
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner);
-             QFile::setPermissions(kvTemp, QFile::permissions(kvTemp) | QFileDevice::WriteOther);
+             QFile::setPermissions(scratch, QFile::permissions(scratch) | QFileDevice::WriteOther);
          }},
         {"the table is a link",
-         [](const QString& kvTemp, const QString& victim) {
-             MakePrivateFolder(kvTemp);
-             QFile::link(victim + QStringLiteral("/their.db"), kvTemp + QStringLiteral("/TempSqr.db"));
+         [](const QString& scratch, const QString& target) {
+             MakePrivateFolder(scratch);
+             QFile::link(target + QStringLiteral("/their.db"), scratch + QStringLiteral("/TempSqr.db"));
          }},
         {"the table is a link that leads nowhere yet",
-         [](const QString& kvTemp, const QString& victim) {
-             MakePrivateFolder(kvTemp);
-             QFile::link(victim + QStringLiteral("/not-yet.db"),
-                         kvTemp + QStringLiteral("/TempSqr.db"));
+         [](const QString& scratch, const QString& target) {
+             MakePrivateFolder(scratch);
+             QFile::link(target + QStringLiteral("/not-yet.db"),
+                         scratch + QStringLiteral("/TempSqr.db"));
          }},
     };
     for (const auto& c : cases) {

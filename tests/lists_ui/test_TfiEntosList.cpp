@@ -99,6 +99,31 @@ TEST_F(TfiEntosListTest, FindButtonLoadsTheChosenSheetIntoTheOpenWindow) {
     EXPECT_EQ(sheetWindows, 1);
 }
 
+TEST_F(TfiEntosListTest, FindButtonOfAStorageRoomListsStorageRoomsOnly) {
+    populate();
+    saveSheet(4, QStringLiteral("Αποθήκη Ερμού"), owner3, {{"rgThesi2", true}});
+    const std::unique_ptr<sheets::SheetWindow> window = sheets::CreateSheetWindow(4, nullptr);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    WhenShown<TfiEntosList>([](TfiEntosList* list) {
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(list->model()->entTypeAt(row), 4);
+        }
+        list->searchNearest(QStringLiteral("αποθήκη ε"));
+        EXPECT_EQ(Label(list, "lb8"), QStringLiteral("Υπόγειο"));
+        Click(list, "btSelect");
+    });
+    Click(window.get(), "btFindEntypo");
+    EXPECT_EQ(Find<QLineEdit>(window.get(), "edEntypoDescr")->text(),
+              QStringLiteral("Αποθήκη Ερμού"));
+    int sheetWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        sheetWindows += qobject_cast<sheets::SheetWindow*>(widget) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(sheetWindows, 1);
+}
+
 TEST_F(TfiEntosListTest, ClosingWithoutChoiceLoadsNothing) {
     populate();
     const std::unique_ptr<sheets::SheetWindow> window = sheets::CreateSheetWindow(1, nullptr);

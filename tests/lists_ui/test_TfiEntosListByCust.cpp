@@ -6,6 +6,9 @@
 #include "lists/SavedSheetListModel.h"
 #include "lists/ui/TfiEntosList.h"
 #include "lists/ui/TfiEntosListByCust.h"
+#include "lists/SavedSheetListModel.h"
+#include "sheets/ui/SheetWindow.h"
+#include "sheets/ui/SheetWindows.h"
 #include "sheets/ui/TfiEntos1.h"
 
 #include <QApplication>
@@ -15,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableView>
 #include <QUrl>
@@ -146,6 +151,51 @@ TEST_F(TfiEntosListByCustTest, StatementIsWrittenAndOpenedWithTheDesktopApplicat
     Click(&list, "btExcel");
     EXPECT_EQ(messages.messages(), QStringList{StatementFailureText()});
     EXPECT_TRUE(opened.files.isEmpty());
+}
+
+QString PdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
+                                                 QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Printing from the list writes the sheet's PDF without showing a worksheet window, and the
+// PDF reads as the one the worksheet's own PDF button writes for the same sheet.
+TEST_F(TfiEntosListByCustTest, PrintingFromTheListGivesTheWorksheetsOwnPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "SKIPPED only because pdftotext (poppler-utils) is not installed";
+    }
+    populate();
+    OpenedFiles opened;
+    TfiEntosListByCust list;
+    list.show();
+    list.selectOwner(OwnerRow(list, 1));
+    list.selectSheet(1);
+    const auto [entType, aa] = list.chosenSheet();
+    ASSERT_EQ(entType, 2);
+    int shownWindows = 0;
+    Click(&list, "btPrint");
+    ASSERT_EQ(opened.files.size(), 1) << messages.messages().join(u'\n').toStdString();
+    const QString file = opened.files.first();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/PDFS/Κατάστημα Ερμού.Pdf"))) << file.toStdString();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        shownWindows += qobject_cast<sheets::SheetWindow*>(widget) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(shownWindows, 0);
+    const QString fromList = PdfText(file);
+    EXPECT_TRUE(fromList.contains(QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ")));
+
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(LoadStoredSheet(entType, aa, sheets::TheSheetRecord()));
+    const std::unique_ptr<sheets::SheetWindow> window = sheets::CreateSheetWindow(entType, nullptr);
+    window->ShowStoredSheet();
+    window->show();
+    Click(window.get(), "btPDF");
+    ASSERT_EQ(opened.files.size(), 2);
+    EXPECT_EQ(opened.files.last(), file);
+    EXPECT_EQ(PdfText(file), fromList);
 }
 
 TEST_F(TfiEntosListByCustTest, TileWithoutOwnerRegisterSaysSo) {

@@ -110,7 +110,9 @@ TEST_F(SheetStoreTest, DescriptionLookUpCoversEveryType) {
     EXPECT_FALSE(DescriptionInUse(QStringLiteral("Σπίτι")));
 }
 
-TEST_F(SheetStoreTest, ShortBlobLeavesTheRestOfTheRecord) {
+// A short stored image is read as far as it goes; nothing of the sheet the record held before
+// (here its calculation date) stays behind in the rest.
+TEST_F(SheetStoreTest, ShortBlobClearsTheRestOfTheRecord) {
     data::SqlConnection store(folder.file(data::SheetStoreTemplateName()));
     QSqlQuery query(store.database());
     ASSERT_TRUE(query.exec(QStringLiteral(
@@ -122,7 +124,8 @@ TEST_F(SheetStoreTest, ShortBlobLeavesTheRestOfTheRecord) {
     ReadSheetRow(query.record(), record);
     EXPECT_EQ(record.entType, 4);
     EXPECT_EQ(record.details.text(0, 40), QString::fromLatin1("\x01\x02\x03"));
-    EXPECT_EQ(record.details.calcDate(), QStringLiteral("2020/02/02"));
+    EXPECT_EQ(record.details.calcDate(), QString());
+    EXPECT_EQ(record.details.toByteArray().mid(5), QByteArray(kDetailsSize - 5, '\0'));
 }
 
 }  // namespace

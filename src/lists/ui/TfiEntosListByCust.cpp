@@ -6,6 +6,7 @@
 #include "lists/SavedSheetListModel.h"
 #include "lists/ui/SheetDetailPanel.h"
 #include "sheets/SheetRecord.h"
+#include "sheets/ui/SheetWindow.h"
 #include "sheets/ui/SheetWindows.h"
 
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <tuple>
 
 namespace korvel::lists {
@@ -98,12 +100,9 @@ TfiEntosListByCust::TfiEntosListByCust(QWidget* parent)
     for (QPushButton* button : {btSelect_, btDelete_, btPrint_, btStatement_, btClose}) {
         button->setAutoDefault(false);
     }
-    // Printing a sheet from this list waits for the PDF output of the worksheets.
-    btPrint_->setEnabled(false);
-    btPrint_->setToolTip(QStringLiteral(
-        "Η εκτύπωση σε PDF από τον κατάλογο θα είναι διαθέσιμη με τις εκτυπώσεις των εντύπων"));
     connect(btSelect_, &QPushButton::clicked, this, &TfiEntosListByCust::chooseCurrentSheet);
     connect(btDelete_, &QPushButton::clicked, this, &TfiEntosListByCust::deleteCurrentSheet);
+    connect(btPrint_, &QPushButton::clicked, this, &TfiEntosListByCust::printCurrentSheet);
     connect(btStatement_, &QPushButton::clicked, this, &TfiEntosListByCust::writeStatement);
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -190,6 +189,7 @@ void TfiEntosListByCust::showCurrentSheet() {
     const bool hasSheet = entType > 0 && aa > 0;
     btSelect_->setEnabled(hasSheet);
     btDelete_->setEnabled(hasSheet);
+    btPrint_->setEnabled(hasSheet);
     if (!hasSheet) {
         return;
     }
@@ -217,6 +217,26 @@ void TfiEntosListByCust::deleteCurrentSheet() {
         ui::ShowError(this, error);
     }
     reloadSheets();
+}
+
+void TfiEntosListByCust::printCurrentSheet() {
+    const auto [entType, aa] = chosenSheet();
+    if (entType < 1 || aa < 1) {
+        return;
+    }
+    QString error;
+    if (!LoadStoredSheet(entType, aa, sheets::TheSheetRecord(), &error)) {
+        if (!error.isEmpty()) {
+            ui::ShowError(this, error);
+        }
+        return;
+    }
+    const std::unique_ptr<sheets::SheetWindow> window = sheets::CreateSheetWindow(entType, this);
+    if (!window) {
+        return;
+    }
+    window->ShowStoredSheet();
+    window->PrintPdf();
 }
 
 void TfiEntosListByCust::writeStatement() {

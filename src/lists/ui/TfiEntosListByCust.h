@@ -38,6 +38,10 @@ public:
 
     // Asks and, on Yes, deletes the current sheet from the store.
     void deleteCurrentSheet();
+    // Prints the current sheet to its PDF through a worksheet window of its type that is never
+    // shown: the sheet shown in it, its coefficients replayed and recalculated, then its PDF
+    // output, which opens the file.
+    void printCurrentSheet();
     // Writes the current owner's statement into Exports/ and opens it with the desktop's
     // spreadsheet application, or says where it is when none opens it.
     void writeStatement();
