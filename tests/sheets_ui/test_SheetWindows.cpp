@@ -57,7 +57,7 @@ TEST_F(SheetWindowsTest, StoredSheetsOpenInTheWindowOfTheirType) {
             EXPECT_EQ(Text(window, "edEntypoDescr"), QStringLiteral("Ακίνητο %1").arg(entType));
             EXPECT_EQ(Find<ui::TEditInt>(window, "edFyaaCode")->Value(), number);
             shown = true;
-            window->reject();
+            window->done(QDialog::Rejected);
         });
         EXPECT_TRUE(OpenStoredSheet(nullptr));
         EXPECT_TRUE(shown) << entType;
