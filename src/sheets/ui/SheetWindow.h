@@ -59,6 +59,9 @@ public:
     // True while the sheet differs from what was last saved or opened (a new sheet: from its
     // empty state).
     bool hasUnsavedChanges() const;
+    // Closing ("Κλείσιμο Φύλλου Υπολογισμού", the close box): a sheet with changes not saved is
+    // closed only when the user agrees to leave without saving.
+    void reject() override;
 
     // The tallest the window becomes: what a 768-pixel laptop screen leaves under its panel and
     // the title bar. The steps scroll inside it; the result panel and the buttons stay in view.
@@ -103,9 +106,6 @@ protected:
     QWidget* wrappedBox(QAbstractButton* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Closing ("Κλείσιμο Φύλλου Υπολογισμού", the close box): a sheet with changes not saved is
-    // closed only when the user agrees to leave without saving.
-    void reject() override;
     // Esc never closes a worksheet; PageDown and PageUp move one step per press.
     void keyPressEvent(QKeyEvent* event) override;
 
