@@ -42,13 +42,11 @@ int main(int argc, char** argv) {
     }
     // The TO/K coefficient file is read once for the whole run. Without it every TO and K
     // lookup fails; the user is told why and start-up goes on.
+    korvel::refdata::ApplicationCoefficients coefficients;
     QString coefficientError;
-    if (!korvel::refdata::LoadApplicationCoefficientFile(&coefficientError)) {
+    if (!coefficients.load(&coefficientError)) {
         korvel::ui::ShowError(&fiAAMain, coefficientError);
     }
-    struct CoefficientFileRelease {
-        ~CoefficientFileRelease() { korvel::refdata::UnloadApplicationCoefficientFile(); }
-    } releaseCoefficientFile;
 
     fiAAMain.setTileAction(TfiAAMain::Tile::Entos1,
                            [&fiAAMain] { korvel::sheets::OpenNewSheet(1, &fiAAMain); });

@@ -3,6 +3,7 @@
 #include "data/UserTables.h"
 #include "data/WorkingFolder.h"
 #include "refdata/ReferenceBuilder.h"
+#include "support/SharedFixtures.h"
 
 #include <QDialog>
 #include <QFile>
@@ -23,6 +24,10 @@ void SheetWindowFixture::SetUpTestSuite() {
     temporary_ = std::make_unique<QTemporaryDir>();
     qputenv("TMPDIR", temporary_->path().toUtf8());
     working_ = std::make_unique<korvel::test::TemporaryWorkingFolder>();
+    korvel::test::ReleaseWhenTestsEnd([] {
+        working_.reset();
+        temporary_.reset();
+    });
     const refdata::BuildResult built = refdata::BuildReferenceSets(
         korvel::test::TestDataPath(QStringLiteral("sheets_ui/fixture")), working_->path());
     ASSERT_TRUE(built.ok) << built.error.toStdString();
