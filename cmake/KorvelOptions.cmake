@@ -67,6 +67,12 @@ endfunction()
 # toolkit (QT_WIDGETS_LIB among its compile definitions, its own or its libraries'); and
 # KORVEL_PCH_TEST when it links the test library itself.
 function(korvel_precompiled_headers target)
+  # A target of one or two sources (a program's main, a fuzz harness) gains nothing.
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources source_count)
+  if(source_count LESS 3)
+    return()
+  endif()
   set(headers ${KORVEL_PCH_CORE})
   # One condition for all the widget headers: the compile definitions of the link closure are
   # given only to the first evaluation. A header's closing '>' would end the condition early and

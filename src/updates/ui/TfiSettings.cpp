@@ -78,6 +78,9 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
 QGroupBox* TfiSettings::createUpdateSourceGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Πηγή ενημερώσεων"), page);
     group->setObjectName(QStringLiteral("gbUpdateSource"));
+    // Room for a whole address and key path, and for the reason of a refusal under them; the
+    // window grows to it when shown.
+    group->setMinimumSize(460, 190);
     const UpdateSource saved = SavedUpdateSource();
 
     edUpdateAddress_ = new QLineEdit(saved.address, group);
@@ -86,6 +89,7 @@ QGroupBox* TfiSettings::createUpdateSourceGroup(QWidget* page) {
     edSigningKey_ = new QLineEdit(saved.signingKeyPath, group);
     edSigningKey_->setObjectName(QStringLiteral("edSigningKey"));
     edSigningKey_->setPlaceholderText(QStringLiteral("το κλειδί της εγκατάστασης"));
+    edSigningKey_->setMinimumWidth(200);
     btSigningKey_ = new QPushButton(QStringLiteral("Αναζήτηση..."), group);
     btSigningKey_->setObjectName(QStringLiteral("btSigningKey"));
     btSigningKey_->setAutoDefault(false);

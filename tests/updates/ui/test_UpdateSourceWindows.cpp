@@ -10,6 +10,7 @@
 #include "updates/ui/TfiSettings.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +109,26 @@ TEST_F(NoSourceSet, TheSettingsPageShowsSavesAndRefusesTheSource) {
     EXPECT_FALSE(settings.isVisible());
     EXPECT_TRUE(SavedUpdateSource().signingKeyPath.isEmpty());
     EXPECT_EQ(SavedUpdateSource().address, QStringLiteral("https://updates.example/korvel"));
+}
+
+// Pictures of the settings page and of the new-version window without a source, for looking at
+// the layout; written when KORVEL_GRAB_FOLDER names a folder.
+TEST_F(NoSourceSet, PicturesForReview) {
+    const QString folder = qEnvironmentVariable("KORVEL_GRAB_FOLDER");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "KORVEL_GRAB_FOLDER not set";
+    }
+    TfiSettings settings;
+    settings.show();
+    test::Child<QLineEdit>(&settings, "edUpdateAddress")->setText(QStringLiteral("updates.example"));
+    Q_EMIT test::Child<QLineEdit>(&settings, "edUpdateAddress")->editingFinished();
+    QApplication::processEvents();
+    EXPECT_TRUE(settings.grab().save(folder + QStringLiteral("/settings-update-source.png")));
+    test::Child<QLineEdit>(&settings, "edUpdateAddress")->clear();
+    TfiNewVer window;
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/new-version-no-source.png")));
 }
 
 }  // namespace
