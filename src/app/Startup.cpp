@@ -8,7 +8,7 @@ namespace korvel::app {
 void PrepareApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("korvel"));
     QApplication::setApplicationDisplayName(ApplicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("2.00"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
     application.setFont(font);

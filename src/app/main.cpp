@@ -8,6 +8,8 @@
 #include "data/DataModules.h"
 #include "data/Installation.h"
 #include "data/WorkingFolder.h"
+#include "lists/ui/SavedSheetServices.h"
+#include "lists/ui/TfiEntosListByCust.h"
 #include "refdata/CoefficientFile.h"
 #include "sheets/ui/SheetWindows.h"
 #include "updates/ui/IntroductoryNote.h"
@@ -17,8 +19,45 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// --version and --help answer before any window system is needed, so they work on a terminal
+// without a display.
+bool AnswerInformationOption(int argc, char** argv, int* exitStatus) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            std::printf("korvel %s\n", KORVEL_VERSION);
+            *exitStatus = 0;
+            return true;
+        }
+        if (argument == "--help") {
+            std::printf(
+                "Usage: korvel [--prepare]\n"
+                "Objective values of real property on the five official worksheets, and ENFIA.\n"
+                "\n"
+                "  --prepare   prepare the working folder from the shipped data, print its path\n"
+                "              and exit without opening a window\n"
+                "  --version   print the version and exit\n"
+                "  --help      print this help and exit\n"
+                "\n"
+                "The working folder is $KORVEL_HOME, else ~/.local/share/korvel.\n");
+            *exitStatus = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (int exitStatus = 0; AnswerInformationOption(argc, argv, &exitStatus)) {
+        return exitStatus;
+    }
     QApplication application(argc, argv);
     korvel::app::PrepareApplication(application);
 
@@ -48,8 +87,19 @@ int main(int argc, char** argv) {
         korvel::ui::ShowError(&fiAAMain, coefficientError);
     }
 
-    fiAAMain.setTileAction(TfiAAMain::Tile::Entos1,
-                           [&fiAAMain] { korvel::sheets::OpenNewSheet(1, &fiAAMain); });
+    // Each worksheet tile opens a new, empty worksheet of its type.
+    const std::pair<TfiAAMain::Tile, int> worksheetTiles[] = {
+        {TfiAAMain::Tile::Entos1, 1}, {TfiAAMain::Tile::Entos2, 2}, {TfiAAMain::Tile::Entos3, 3},
+        {TfiAAMain::Tile::Entos4, 4}, {TfiAAMain::Tile::Entos5, 5}};
+    for (const auto& tile : worksheetTiles) {
+        const int entType = tile.second;
+        fiAAMain.setTileAction(tile.first, [&fiAAMain, entType] {
+            korvel::sheets::OpenNewSheet(entType, &fiAAMain);
+        });
+    }
+    fiAAMain.setTileAction(TfiAAMain::Tile::OwnerProperties,
+                           [&fiAAMain] { korvel::lists::OpenPropertiesByOwner(&fiAAMain); });
+    korvel::lists::InstallSavedSheetFinder();
     fiAAMain.setTileAction(TfiAAMain::Tile::NewVersion,
                            [&fiAAMain] { korvel::updates::ShowNewVersionWindow(&fiAAMain); });
     fiAAMain.setTileAction(TfiAAMain::Tile::Settings,

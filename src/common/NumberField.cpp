@@ -3,6 +3,8 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 
+#include <cmath>
+
 namespace korvel {
 namespace {
 
@@ -11,6 +13,10 @@ QString ShownText(double value, int decimals) {
 }
 
 }  // namespace
+
+bool IsFieldValue(double value) {
+    return std::isfinite(value) && std::fabs(value) < kLargestFieldValue;
+}
 
 std::optional<QChar> FloatFieldKey(QChar typed, const QString& currentText) {
     const QChar c = typed == u'.' ? kDecimalSeparator : typed;
@@ -39,18 +45,21 @@ std::optional<NumberFieldState> LeaveFloatField(const QString& text, int decimal
     if (!number) {
         number = ParseNumber(RemoveDots(text));
     }
-    if (!number) {
+    if (!number || !IsFieldValue(*number)) {
         return std::nullopt;
     }
     return NumberFieldState{ShownText(*number, decimals), *number};
 }
 
 NumberFieldState SetFloatField(double value, int decimals) {
-    if (value == 0.0) {
+    if (value == 0.0 || !std::isfinite(value)) {
         return {};
     }
     const QString text = ShownText(value, decimals);
-    return {text, ParseNumber(RemoveDots(text)).value_or(0.0)};
+    if (!IsFieldValue(value)) {
+        return {text, value};
+    }
+    return {text, ParseNumber(RemoveDots(text)).value_or(value)};
 }
 
 std::optional<NumberFieldState> TypeAndLeaveFloatField(const QString& typed, int decimals) {

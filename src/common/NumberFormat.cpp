@@ -208,6 +208,12 @@ QString ConversionErrorText(const QString& text) {
     return QStringLiteral("Το «%1» δεν είναι έγκυρος αριθμός.").arg(text);
 }
 
+QString FieldRangeErrorText(const QString& text) {
+    return QStringLiteral("Το «%1» είναι μεγαλύτερο από όσο χωράει το πεδίο (έως "
+                          "999.999.999.999.999).")
+        .arg(text);
+}
+
 QString IntegerConversionErrorText(const QString& text) {
     return QStringLiteral("Το «%1» δεν είναι έγκυρος ακέραιος αριθμός.").arg(text);
 }

@@ -39,5 +39,7 @@ QString TrimTrailingZeros(const QString& formatted, int count);
 // The text of a conversion failure, as the user sees it.
 QString ConversionErrorText(const QString& text);
 QString IntegerConversionErrorText(const QString& text);
+// The message for a number too large for a floating field.
+QString FieldRangeErrorText(const QString& text);
 
 }  // namespace korvel

@@ -1,10 +1,12 @@
 #include "data/DataModules.h"
 
+#include "data/PrivateFolder.h"
 #include "data/UserTables.h"
 #include "data/WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace korvel::data {
 namespace {
@@ -21,6 +23,20 @@ std::unique_ptr<SqlConnection> Open(const QString& path, SqlConnection::Mode mod
     return connection;
 }
 
+// A save that was cut short (the process killed, the machine off) leaves its rollback journal
+// beside the table file. A read-only connection cannot roll it back and refuses to read; one
+// read through a writing connection rolls the file back to its last whole save first.
+void RollBackCutSave(const QString& path) {
+    if (!QFileInfo::exists(path + QStringLiteral("-journal"))) {
+        return;
+    }
+    SqlConnection recovery(path, SqlConnection::Mode::ReadWrite);
+    if (recovery.isOpen()) {
+        QSqlQuery query(recovery.database());
+        query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    }
+}
+
 std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::Mode mode,
                                             QString* error) {
     if (!QFileInfo::exists(path)) {
@@ -28,6 +44,9 @@ std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::
             error->clear();
         }
         return nullptr;
+    }
+    if (mode == SqlConnection::Mode::ReadOnly) {
+        RollBackCutSave(path);
     }
     return Open(path, mode, error);
 }
@@ -70,14 +89,23 @@ std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForWriting(QString* er
 }
 
 TfiDBFiles::TfiDBFiles() {
+    // The folder is used only when it is private to the user: created 0700, owned by the user,
+    // no link anywhere below the user's own runtime or cache folder. Otherwise there is no
+    // temporary folder and the table is used in place, in the user's working folder.
     const QString folder = TemporaryFolderPath();
-    if (!folder.isEmpty() && (QFileInfo(folder).isDir() || QDir().mkpath(folder))) {
-        temporaryFolder_ = folder;
+    if (!folder.isEmpty()) {
+        const QString base = QFileInfo(QFileInfo(folder).absolutePath()).absolutePath();
+        if (QDir().mkpath(base) && PreparePrivateFolder(base, folder)) {
+            temporaryFolder_ = folder;
+        }
     }
     const QString shipped = WorkingFolder::Resolve(ScratchBlockTableName());
     if (!temporaryFolder_.isEmpty()) {
         const QString workingCopy = temporaryFolder_ + u'/' + ScratchBlockFileName();
-        if (QFileInfo::exists(workingCopy) || CopyFileReplacing(shipped, workingCopy)) {
+        // A working copy that is not a regular file of the user's (a link above all) is never
+        // opened: the table is used in place instead.
+        const bool present = QFileInfo(workingCopy).exists() || QFileInfo(workingCopy).isSymLink();
+        if (present ? IsOwnRegularFile(workingCopy) : CopyFileReplacing(shipped, workingCopy)) {
             scratchBlockTablePath_ = workingCopy;
             return;
         }

@@ -1,5 +1,7 @@
 #include "data/WorkingFolder.h"
 
+#include "data/PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -45,13 +47,17 @@ bool WorkingFolder::Exists(const QString& relativeName) {
 }
 
 QString TemporaryFolderPath() {
-    // QDir::tempPath() is empty when the system's temporary folder does not exist; the working
-    // copies then have no folder rather than one at the root of the file system.
-    const QString systemTemporary = QDir::tempPath();
-    if (systemTemporary.isEmpty()) {
+    // Never a folder that the users of the machine share: the user's runtime folder when it is
+    // private to the user, else the user's cache folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
+        return QDir::cleanPath(runtime + QStringLiteral("/korvel/KVTemp"));
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
         return QString();
     }
-    return QDir::cleanPath(systemTemporary + QStringLiteral("/KVTemp"));
+    return QDir::cleanPath(cache + QStringLiteral("/korvel/KVTemp"));
 }
 
 QString ShippedDataPath() {
@@ -59,14 +65,21 @@ QString ShippedDataPath() {
     if (!fromEnvironment.isEmpty()) {
         return QDir::cleanPath(QDir(fromEnvironment).absolutePath());
     }
-    if (QCoreApplication::instance() != nullptr) {
-        const QString besideExecutable =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvel");
-        if (QFileInfo::exists(besideExecutable + QStringLiteral("/workfolder"))) {
-            return QDir::cleanPath(besideExecutable);
-        }
+    if (QCoreApplication::instance() == nullptr) {
+        return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
     }
-    return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
+    // An installed program reads only the data of its own install prefix; the build tree's copy
+    // serves the programs that run from inside the build tree (the tests, a developer's run).
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString besideExecutable =
+        QDir::cleanPath(executableFolder + QStringLiteral("/../share/korvel"));
+    const QString buildTree = QDir::cleanPath(QStringLiteral(KORVEL_BUILD_DIR));
+    const bool insideBuildTree = executableFolder == buildTree ||
+                                 executableFolder.startsWith(buildTree + u'/');
+    if (insideBuildTree && !QFileInfo::exists(besideExecutable + QStringLiteral("/workfolder"))) {
+        return QStringLiteral(KORVEL_BUILD_SHARE_DIR);
+    }
+    return besideExecutable;
 }
 
 }  // namespace korvel::data

@@ -28,13 +28,17 @@ public:
     static QString EditorialMarker() { return QStringLiteral("editorial.ini"); }
 };
 
-// The folder for working copies of scratch tables ("KVTemp" under the system's temporary folder);
-// empty when the system has no temporary folder.
+// The folder for working copies of scratch tables: "korvel/KVTemp" under the user's runtime
+// folder ($XDG_RUNTIME_DIR, when it is private to the user) or else under the user's cache
+// folder; empty when the user has neither. TfiDBFiles makes it private to the user (mode 0700,
+// links refused) before it uses it.
+
 QString TemporaryFolderPath();
 
 // Where the application's own shipped data lies: the working-folder files installed on first
 // start (templates, demo reference sets). $KORVEL_DATA_DIR when set, else the folder beside the
-// executable (../share/korvel), else the build tree's copy.
+// executable (../share/korvel); a program inside the build tree falls back to the build tree's
+// copy, an installed one never does.
 QString ShippedDataPath();
 
 }  // namespace korvel::data

@@ -284,11 +284,21 @@ bool DeactivateOwner(int code, QString* error) {
     }
     QSqlDatabase& database = connection->database();
     data::TransactionGuard transaction(database);
+    if (!transaction.started()) {
+        SetError(error, database.lastError().text());
+        return false;
+    }
     QSqlQuery query(database);
     query.prepare(QStringLiteral("UPDATE Contacts SET IsActive = 0 WHERE Code = ?"));
     query.addBindValue(code);
     if (!query.exec()) {
         SetError(error, query.lastError().text());
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        SetError(error, QStringLiteral("Δεν υπάρχει ιδιοκτήτης με κωδικό %1 στο αρχείο των "
+                                       "ιδιοκτητών.")
+                            .arg(code));
         return false;
     }
     if (!transaction.commit()) {

@@ -1,10 +1,13 @@
 #include "refdata/CoefficientFile.h"
 
 #include "common/NumberFormat.h"
+#include "common/RegularFile.h"
 #include "data/WorkingFolder.h"
 #include "refdata/ReferenceSchema.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 
 #include <cmath>
 
@@ -256,18 +259,8 @@ std::optional<int> CoefficientFile::kValue(int tsaoThousandths, int seHundredths
         GridLookup(k_.beginLine, k_.endLine, k_.rows, SeAxis(), seHundredths, tsaoThousandths));
 }
 
-std::optional<CoefficientFile> ReadCoefficientFile(const QString& filePath, QString* error) {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error != nullptr) {
-            *error = QStringLiteral("Δεν ήταν δυνατό το άνοιγμα του αρχείου συντελεστών ΤΟ/Κ "
-                                    "«%1»: %2. Ελέγξτε ότι τα δεδομένα αναφοράς είναι "
-                                    "εγκατεστημένα.")
-                         .arg(filePath, file.errorString());
-        }
-        return std::nullopt;
-    }
-    QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+CoefficientFile ParseCoefficientFile(const QString& filePath, const QByteArray& content) {
+    QStringList lines = QString::fromLatin1(content).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();  // the line break that ends the last line
     }
@@ -304,6 +297,94 @@ std::optional<CoefficientFile> ReadCoefficientFile(const QString& filePath, QStr
                                      return RoundToField(*value * 100.0, 0);
                                  });
     return result;
+}
+
+std::optional<CoefficientFile> ReadCoefficientFile(const QString& filePath, QString* error) {
+    QString reason;
+    const std::optional<QByteArray> content =
+        ReadRegularFile(filePath, kLargestCoefficientFileSize, &reason);
+    if (!content) {
+        if (error != nullptr) {
+            *error = QStringLiteral("Δεν ήταν δυνατή η ανάγνωση του αρχείου συντελεστών ΤΟ/Κ "
+                                    "«%1»: %2 Ελέγξτε ότι τα δεδομένα αναφοράς είναι "
+                                    "εγκατεστημένα.")
+                         .arg(filePath, reason);
+        }
+        return std::nullopt;
+    }
+    return ParseCoefficientFile(filePath, *content);
+}
+
+std::optional<CoefficientFileDefect> CoefficientFile::defect() const {
+    const auto sectionDefect = [](const Section& section, const QString& name,
+                                  const QString& endText) -> std::optional<CoefficientFileDefect> {
+        if (section.beginLine == 0) {
+            return std::nullopt;
+        }
+        if (section.endLine < section.beginLine) {
+            return CoefficientFileDefect{
+                section.endLine,
+                QStringLiteral("η γραμμή «%1» βρίσκεται πριν από τη γραμμή «{BEGIN %2}» "
+                               "(γραμμή %3).")
+                    .arg(endText, name)
+                    .arg(section.beginLine)};
+        }
+        if (section.rows.empty()) {
+            return CoefficientFileDefect{
+                section.beginLine,
+                QStringLiteral("το τμήμα %1 δεν έχει καμία γραμμή τιμών.").arg(name)};
+        }
+        for (std::size_t row = 0; row < section.rows.size(); ++row) {
+            bool anyNumber = false;
+            for (const std::optional<double>& cell : section.rows[row]) {
+                anyNumber = anyNumber || cell.has_value();
+            }
+            if (!anyNumber) {
+                return CoefficientFileDefect{
+                    section.beginLine + 1 + static_cast<int>(row),
+                    QStringLiteral("η γραμμή του τμήματος %1 δεν έχει κανέναν αριθμό.").arg(name)};
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto found = sectionDefect(to_, QStringLiteral("TO"), QStringLiteral("{END TO}"))) {
+        return found;
+    }
+    return sectionDefect(k_, QStringLiteral("K"), QStringLiteral("{END K}"));
+}
+
+namespace {
+
+struct CachedFile {
+    qint64 size = -1;
+    QDateTime modified;
+    std::shared_ptr<const CoefficientFile> file;
+};
+
+QHash<QString, CachedFile>& FileCache() {
+    static QHash<QString, CachedFile> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const CoefficientFile> CachedCoefficientFile(const QString& filePath,
+                                                             QString* error) {
+    const QFileInfo info(filePath);
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+    const auto found = FileCache().constFind(filePath);
+    if (found != FileCache().constEnd() && found->size == size && found->modified == modified) {
+        return found->file;
+    }
+    std::optional<CoefficientFile> read = ReadCoefficientFile(filePath, error);
+    if (!read) {
+        FileCache().remove(filePath);
+        return nullptr;
+    }
+    auto file = std::make_shared<const CoefficientFile>(std::move(*read));
+    FileCache().insert(filePath, CachedFile{size, modified, file});
+    return file;
 }
 
 std::optional<CoefficientFile> OpenCoefficientFile(const QString& folder, QString* error) {

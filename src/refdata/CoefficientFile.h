@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,13 @@ inline constexpr int kToCellWidth = 8;
 inline constexpr int kKCellWidth = 5;
 inline constexpr int kKCellDigits = 4;
 
+// A fault of a TO/K file that makes every lookup of a section fail: the line (counted from 1)
+// and the reason.
+struct CoefficientFileDefect {
+    int line = 0;
+    QString reason;
+};
+
 class CoefficientFile {
 public:
     // One grid line: the value of each column, none where the field is not a number.
@@ -42,8 +50,13 @@ public:
     int kBeginLine() const { return k_.beginLine; }
     int kEndLine() const { return k_.endLine; }
 
+    // The first fault that leaves a section without a single usable cell: an end line before
+    // its begin line, a section without rows, a row without any number. nullopt when both
+    // sections can serve lookups (a missing section is told by its begin line being 0).
+    std::optional<CoefficientFileDefect> defect() const;
+
 private:
-    friend std::optional<CoefficientFile> ReadCoefficientFile(const QString&, QString*);
+    friend CoefficientFile ParseCoefficientFile(const QString&, const QByteArray&);
 
     struct Section {
         int beginLine = 0;
@@ -58,9 +71,23 @@ private:
     Section k_;
 };
 
-// Reads the coefficient file at `filePath`; nullopt with the reason when it cannot be read.
+// The largest TO/K file read: the two grids take a few tens of kilobytes.
+inline constexpr qint64 kLargestCoefficientFileSize = 1024 * 1024;
+
+// The grids of a TO/K file's content; `filePath` is only kept for reports.
+CoefficientFile ParseCoefficientFile(const QString& filePath, const QByteArray& content);
+
+// Reads the coefficient file at `filePath`: a regular file of at most
+// kLargestCoefficientFileSize bytes (a pipe or device is refused at once, never waited on);
+// nullopt with the reason when it cannot be read.
 std::optional<CoefficientFile> ReadCoefficientFile(const QString& filePath,
                                                    QString* error = nullptr);
+// The coefficient file at `filePath`, read and parsed once per path for the rest of the run
+// (a batch names the same file on many lines); read again only when its size or time of last
+// change differ from the copy kept. Null with the reason when it cannot be read.
+std::shared_ptr<const CoefficientFile> CachedCoefficientFile(const QString& filePath,
+                                                             QString* error = nullptr);
+
 // Reads folder + "TOK2002.TXT" (`folder` ends with a separator or is empty).
 std::optional<CoefficientFile> OpenCoefficientFile(const QString& folder,
                                                    QString* error = nullptr);

@@ -1,10 +1,13 @@
 #include "refdata/ReferenceBuilder.h"
 
+#include "common/RegularFile.h"
 #include "data/SqlConnection.h"
 #include "refdata/CoefficientFile.h"
 #include "refdata/NameEncoding.h"
 #include "refdata/ReferenceSchema.h"
 #include "refdata/Scrambling.h"
+#include "refdata/SpecialSaoCatalogue.h"
+#include "refdata/ValueRanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +72,17 @@ public:
 
     QString text(const CsvRecord& record, const QString& column, int maxLength = -1) const {
         const QString value = record.fields.at(header_.indexOf(column));
+        for (const QChar character : value) {
+            // NUL, line breaks and the other control characters never belong in a value: a
+            // name holding one would be stored as a different, unsearchable name.
+            if (character.category() == QChar::Other_Control) {
+                Fail(file_, record.line,
+                     QStringLiteral("η τιμή της στήλης %1 περιέχει τον χαρακτήρα ελέγχου U+%2, "
+                                    "που δεν επιτρέπεται.")
+                         .arg(column)
+                         .arg(character.unicode(), 4, 16, QChar(u'0')));
+            }
+        }
         if (maxLength >= 0 && value.size() > maxLength) {
             Fail(file_, record.line,
                  QStringLiteral("η τιμή «%1» της στήλης %2 έχει %3 χαρακτήρες, ενώ χωρούν το "
@@ -135,23 +149,115 @@ public:
         return *number;
     }
 
+    // A decimal that must lie between `minimum` and `maximum`.
+    double decimal(const CsvRecord& record, const QString& column, double minimum,
+                   double maximum) const {
+        const double number = decimal(record, column);
+        if (number < minimum || number > maximum) {
+            Fail(file_, record.line,
+                 QStringLiteral("η τιμή %1 της στήλης %2 είναι εκτός ορίων (%3 έως %4).")
+                     .arg(text(record, column).trimmed(), column)
+                     .arg(minimum, 0, 'f', 0)
+                     .arg(maximum, 0, 'f', 0));
+        }
+        return number;
+    }
+
 private:
     QString file_;
     QStringList header_;
     std::vector<CsvRecord> records_;
 };
 
-CsvTable ReadCsv(const QString& sourceFolder, const QString& relativeName) {
-    QFile file(sourceFolder + u'/' + relativeName);
-    if (!file.open(QIODevice::ReadOnly)) {
+// The largest source table read; a national blocks table is far smaller.
+constexpr qint64 kLargestSourceFile = 512LL * 1024 * 1024;
+
+// The canonical form of a path that may not exist yet: its deepest existing folder resolved,
+// the rest appended.
+QString CanonicalPath(const QString& path) {
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo info(existing);
+        const QString parent = info.absolutePath();
+        if (parent == existing) {
+            break;
+        }
+        rest.prepend(info.fileName());
+        existing = parent;
+    }
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        canonical = existing;
+    }
+    for (const QString& part : rest) {
+        canonical += u'/' + part;
+    }
+    return QDir::cleanPath(canonical);
+}
+
+bool IsInside(const QString& inner, const QString& outer) {
+    return inner == outer || inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+// A source item (file or folder) must lie inside the source folder once links are followed:
+// a link leading elsewhere would build other data than the source holds.
+void RequireInsideSource(const QString& sourceFolder, const QString& relativeName) {
+    const QString canonical = QFileInfo(sourceFolder + u'/' + relativeName).canonicalFilePath();
+    if (!canonical.isEmpty() &&
+        !IsInside(canonical, QFileInfo(sourceFolder).canonicalFilePath())) {
         Fail(relativeName, 0,
-             QStringLiteral("δεν ήταν δυνατό το άνοιγμα του αρχείου (%1).").arg(file.errorString()));
+             QStringLiteral("είναι σύνδεσμος προς το «%1», έξω από τον φάκελο πηγής.")
+                 .arg(canonical));
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(file.readAll());
-    if (decoder.hasError()) {
-        Fail(relativeName, 0, QStringLiteral("το αρχείο δεν είναι κείμενο UTF-8."));
+}
+
+// Reads a source file: a regular file inside the source, at most `sizeLimit` bytes.
+QByteArray ReadSourceFile(const QString& sourceFolder, const QString& relativeName,
+                          qint64 sizeLimit) {
+    RequireInsideSource(sourceFolder, relativeName);
+    QString error;
+    const std::optional<QByteArray> content =
+        ReadRegularFile(sourceFolder + u'/' + relativeName, sizeLimit, &error);
+    if (!content) {
+        Fail(relativeName, 0, error);
     }
+    return *content;
+}
+
+// The text of a UTF-8 file; the first line holding bytes that are not UTF-8 (a character cut
+// at the end of the file included) stops the build.
+QString DecodeUtf8(const QString& relativeName, const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (!decoder.hasError()) {
+        return text;
+    }
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            end = bytes.size();
+        }
+        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = lineDecoder(bytes.mid(start, end - start));
+        if (lineDecoder.hasError()) {
+            Fail(relativeName, line,
+                 end == bytes.size()
+                     ? QStringLiteral("το αρχείο τελειώνει με κομμένο χαρακτήρα UTF-8 ή η "
+                                      "γραμμή δεν είναι κείμενο UTF-8.")
+                     : QStringLiteral("η γραμμή δεν είναι κείμενο UTF-8."));
+        }
+        ++line;
+        start = end + 1;
+    }
+    Fail(relativeName, 0, QStringLiteral("το αρχείο δεν είναι κείμενο UTF-8."));
+}
+
+CsvTable ReadCsv(const QString& sourceFolder, const QString& relativeName) {
+    QString text =
+        DecodeUtf8(relativeName, ReadSourceFile(sourceFolder, relativeName, kLargestSourceFile));
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
@@ -403,7 +509,7 @@ long long BuildZones(const QString& source, const QString& relativeCsv, const QS
         }
         const int code = table.int16(record, columns[2]);
         const QString linear = table.text(record, columns[3], 1);
-        const double price = table.decimal(record, columns[4]);
+        const double price = table.decimal(record, columns[4], 0, kZonePriceMaximum);
         const int se = table.int16(record, columns[5]);
         const int so = table.int16(record, columns[6]);
         const int tso = table.int16(record, columns[7]);
@@ -603,10 +709,74 @@ long long BuildSpecialSo(const QString& source, const QString& relativeCsv, cons
     return writer.finish({});
 }
 
+// The catalogue of the special Σ.Α.Ο. cases: each row read and typed here, then the rows
+// checked together by the catalogue itself, so that the builder refuses exactly what the
+// application could not use.
+long long BuildSpecialSao(const QString& source, const QString& relativeCsv,
+                          const QString& target) {
+    const CsvTable table = ReadCsv(source, relativeCsv);
+    const QStringList columns{QStringLiteral("Kind"),   QStringLiteral("ASFrom"),
+                              QStringLiteral("ASTo"),   QStringLiteral("Key"),
+                              QStringLiteral("Family"), QStringLiteral("Panel"),
+                              QStringLiteral("Seq"),    QStringLiteral("Text"),
+                              QStringLiteral("Threshold"), QStringLiteral("Value")};
+    table.require(columns);
+    const auto optionalInteger = [&table](const CsvRecord& record, const QString& column,
+                                          long long minimum,
+                                          long long maximum) -> std::optional<int> {
+        if (table.text(record, column).trimmed().isEmpty()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(table.integer(record, column, minimum, maximum));
+    };
+    std::vector<SpecialSaoRow> rows;
+    for (const CsvRecord& record : table.records()) {
+        SpecialSaoRow row;
+        row.line = record.line;
+        row.kind = table.text(record, columns[0]).trimmed();
+        row.asFrom = static_cast<int>(table.integer(record, columns[1], 0, 32767));
+        row.asTo = optionalInteger(record, columns[2], 0, 32767).value_or(row.asFrom);
+        row.key = table.text(record, columns[3], 7).trimmed();
+        row.family = optionalInteger(record, columns[4], 0, kFamilyCount).value_or(0);
+        if (row.kind == QLatin1String("case") && row.family == 0) {
+            Fail(table.file(), record.line, QStringLiteral("μια γραμμή case χρειάζεται Family."));
+        }
+        row.panel = table.text(record, columns[5]).trimmed();
+        row.seq = optionalInteger(record, columns[6], 0, 9999).value_or(0);
+        row.text = table.text(record, columns[7], 100);
+        row.threshold = optionalInteger(record, columns[8], 1, 1000000);
+        row.value = table.optionalDecimal(record, columns[9]);
+        rows.push_back(row);
+    }
+    SpecialSaoProblem problem;
+    const std::optional<SpecialSaoCatalogue> catalogue =
+        SpecialSaoCatalogue::FromRows(rows, &problem);
+    if (!catalogue) {
+        Fail(table.file(), problem.line, problem.reason);
+    }
+    TableWriter writer(target, relativeCsv,
+                       {QStringLiteral("CREATE TABLE SpecialSAO (Line INTEGER PRIMARY KEY, Kind "
+                                       "TEXT NOT NULL, ASFrom INTEGER NOT NULL, ASTo INTEGER NOT "
+                                       "NULL, Key TEXT NOT NULL, Family INTEGER NOT NULL, Panel "
+                                       "TEXT NOT NULL, Seq INTEGER NOT NULL, Text TEXT NOT NULL, "
+                                       "Threshold INTEGER, Value REAL)")});
+    writer.prepareInsert(QString::fromLatin1(schema::kSpecialSaoTable),
+                         QStringList{QStringLiteral("Line")} + columns);
+    for (const SpecialSaoRow& row : rows) {
+        writer.insert({row.line, row.kind, row.asFrom, row.asTo, row.key, row.family, row.panel,
+                       row.seq, row.text,
+                       row.threshold ? QVariant(*row.threshold) : QVariant(QMetaType::fromType<int>()),
+                       row.value ? QVariant(*row.value) : QVariant(QMetaType::fromType<double>())},
+                      row.line);
+    }
+    return writer.finish({});
+}
+
 // ---- The whole build ----
 
 bool IsMunicipalityFolderName(const QString& name) {
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    // \A and \z: "$" would also match before a line break that ends the name.
+    static const QRegularExpression fourDigits(QStringLiteral("\\A[0-9]{4}\\z"));
     return fourDigits.match(name).hasMatch();
 }
 
@@ -625,6 +795,7 @@ struct SetPlan {
 long long BuildSet(const QString& source, const QString& staging, const SetPlan& plan) {
     const QString setSource = source + u'/' + plan.folder;
     const QString setTarget = staging + u'/' + plan.folder;
+    RequireInsideSource(source, plan.folder);
     QDir().mkpath(setTarget);
     long long rows = 0;
 
@@ -656,30 +827,34 @@ long long BuildSet(const QString& source, const QString& staging, const SetPlan&
     }
     if (plan.folder == schema::Set2016Folder() && present(schema::CoefficientFileName())) {
         const QString relative = csvName(schema::CoefficientFileName());
-        QString error;
-        const std::optional<CoefficientFile> grids =
-            ReadCoefficientFile(setSource + u'/' + schema::CoefficientFileName(), &error);
-        if (!grids) {
-            Fail(relative, 0, error);
-        }
-        if (grids->toBeginLine() == 0 || grids->kBeginLine() == 0) {
+        const QByteArray content = ReadSourceFile(source, relative, kLargestCoefficientFileSize);
+        const CoefficientFile grids =
+            ParseCoefficientFile(setSource + u'/' + schema::CoefficientFileName(), content);
+        if (grids.toBeginLine() == 0 || grids.kBeginLine() == 0) {
             Fail(relative, 0,
                  QStringLiteral("δεν βρέθηκαν οι γραμμές «%1» και «%2» (ακριβώς έτσι, χωρίς "
                                 "κενά).")
-                     .arg(grids->toBeginLine() == 0 ? QStringLiteral("{BEGIN TO}")
-                                                    : QStringLiteral("{BEGIN K}"),
-                          grids->toBeginLine() == 0 ? QStringLiteral("{END TO}")
-                                                    : QStringLiteral("{END K}")));
+                     .arg(grids.toBeginLine() == 0 ? QStringLiteral("{BEGIN TO}")
+                                                   : QStringLiteral("{BEGIN K}"),
+                          grids.toBeginLine() == 0 ? QStringLiteral("{END TO}")
+                                                   : QStringLiteral("{END K}")));
         }
-        if (!QFile::copy(setSource + u'/' + schema::CoefficientFileName(),
-                         setTarget + u'/' + schema::CoefficientFileName())) {
+        if (const std::optional<CoefficientFileDefect> defect = grids.defect()) {
+            Fail(relative, defect->line, defect->reason);
+        }
+        // The copy is the content checked, written anew: never the source read a second time.
+        QFile copy(setTarget + u'/' + schema::CoefficientFileName());
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size()) {
             Fail(relative, 0, QStringLiteral("η αντιγραφή του αρχείου απέτυχε."));
         }
     }
 
-    const QStringList entries =
-        QDir(setSource).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Hidden folders too: a folder the build skipped would take its municipality out of the
+    // output without a word.
+    const QStringList entries = QDir(setSource).entryList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
+        RequireInsideSource(source, plan.folder + u'/' + entry);
         if (!IsMunicipalityFolderName(entry)) {
             Fail(plan.folder + u'/' + entry, 0,
                  QStringLiteral("ο φάκελος δεν έχει για όνομα έναν κωδικό προγράμματος τεσσάρων "
@@ -699,6 +874,26 @@ long long BuildSet(const QString& source, const QString& staging, const SetPlan&
                             target + u'/' + schema::BlocksFileName());
     }
     return rows;
+}
+
+// The hidden staging folder of a build: ".OUT-building-XXXXXX" beside OUT.
+QString StagingPattern(const QString& outputName) {
+    return QStringLiteral(".") + outputName + QStringLiteral("-building-XXXXXX");
+}
+
+// Removes the staging folders that builds of the same output left when they were stopped
+// before their end (a finished or failed build removes its own). Only folders of exactly the
+// staging name's shape are touched.
+void RemoveStaleStaging(const QString& parent, const QString& outputName) {
+    const QString prefix = QStringLiteral(".") + outputName + QStringLiteral("-building-");
+    const QStringList entries = QDir(parent).entryList(
+        {prefix + QStringLiteral("??????")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        const QFileInfo info(parent + u'/' + entry);
+        if (entry.size() == prefix.size() + 6 && !info.isSymLink()) {
+            QDir(info.absoluteFilePath()).removeRecursively();
+        }
+    }
 }
 
 // Moves the built files into the output, item by item, keeping what they replace in `backup`
@@ -791,14 +986,26 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
         return result;
     }
 
+    // The output replaces folders of its own by built ones: were it the source, inside it or
+    // around it, the build would swap away the very files it reads.
+    const QString canonicalSource = CanonicalPath(source);
+    const QString canonicalOutput = CanonicalPath(output);
+    if (IsInside(canonicalOutput, canonicalSource) || IsInside(canonicalSource, canonicalOutput)) {
+        result.error = QStringLiteral("Ο φάκελος εξόδου «%1» δεν μπορεί να είναι ο φάκελος "
+                                      "πηγής «%2», να βρίσκεται μέσα σε αυτόν ή να τον "
+                                      "περιέχει.")
+                           .arg(outFolder, sourceFolder);
+        return result;
+    }
+
     const QFileInfo outputInfo(output);
     const QString parent = outputInfo.absolutePath();
     if (!QDir().mkpath(parent)) {
         result.error = QStringLiteral("Δεν ήταν δυνατή η δημιουργία του φακέλου «%1».").arg(parent);
         return result;
     }
-    QTemporaryDir staging(parent + QStringLiteral("/.") + outputInfo.fileName() +
-                          QStringLiteral("-building-XXXXXX"));
+    RemoveStaleStaging(parent, outputInfo.fileName());
+    QTemporaryDir staging(parent + u'/' + StagingPattern(outputInfo.fileName()));
     if (!staging.isValid()) {
         result.error = QStringLiteral("Δεν ήταν δυνατή η δημιουργία προσωρινού φακέλου δίπλα στο "
                                       "«%1»: %2")
@@ -807,6 +1014,7 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
     }
 
     const QString rulesCsv = schema::RulesFolder() + QStringLiteral("/SpecialSO.csv");
+    const QString specialSaoCsv = schema::RulesFolder() + QStringLiteral("/SpecialSAO.csv");
     try {
         for (const SetPlan& plan : plans) {
             result.rowCount += BuildSet(source, staging.path(), plan);
@@ -817,6 +1025,12 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
         QDir().mkpath(staging.path() + u'/' + schema::RulesFolder());
         result.rowCount += BuildSpecialSo(source, rulesCsv,
                                           staging.path() + u'/' + schema::SpecialSoRelativeName());
+        // The special Σ.Α.Ο. catalogue is optional in the source: without it the output keeps
+        // the catalogue it has.
+        if (QFileInfo::exists(source + u'/' + specialSaoCsv)) {
+            result.rowCount += BuildSpecialSao(
+                source, specialSaoCsv, staging.path() + u'/' + schema::SpecialSaoRelativeName());
+        }
     } catch (const SourceProblem& problem) {
         result.rowCount = 0;
         result.error = problem.message;
@@ -859,6 +1073,9 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
         }
     }
     items.append(schema::SpecialSoRelativeName());
+    if (QFileInfo::exists(staging.path() + u'/' + schema::SpecialSaoRelativeName())) {
+        items.append(schema::SpecialSaoRelativeName());
+    }
 
     OutputSwap swap(staging.path(), output, backup.path());
     for (const QString& item : items) {

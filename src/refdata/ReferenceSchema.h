@@ -99,6 +99,14 @@ inline constexpr const char* kSpecialSoTable = "SpecialSO";
 inline constexpr int kSpecialSoMarkerMinusOne = 1;
 inline constexpr int kSpecialSoMarkerMinusTwoOrThree = 2;
 
+// ---- Rules/SpecialSAO.db: table "SpecialSAO" ----
+// The catalogue of the special Σ.Α.Ο. cases, one row per source row (SpecialSaoCatalogue.h).
+// Primary key Line (the row's line in the source file). Kind TEXT, ASFrom INTEGER, ASTo
+// INTEGER, Key TEXT, Family INTEGER, Panel TEXT, Seq INTEGER, Text TEXT, Threshold INTEGER
+// (NULL: none), Value REAL (NULL: none).
+inline QString SpecialSaoRelativeName() { return QStringLiteral("Rules/SpecialSAO.db"); }
+inline constexpr const char* kSpecialSaoTable = "SpecialSAO";
+
 // The schema version every built file carries in PRAGMA user_version.
 inline constexpr int kReferenceSchemaVersion = 1;
 

@@ -3,6 +3,7 @@
 #include "refdata/ReferenceQuery.h"
 #include "refdata/ReferenceSchema.h"
 #include "refdata/ReferenceSets.h"
+#include "refdata/ValueRanges.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -19,7 +20,16 @@ ZoneRecord ReadZone(const QSqlQuery& query) {
     record.zone = query.value(1).toString();
     record.code = query.value(2).toInt();
     record.linear = query.value(3).toString();
-    record.zonePrice = static_cast<int>(std::lround(query.value(4).toDouble()));
+    // A price outside the range the builder allows comes from a damaged or foreign table; it
+    // is refused rather than wrapped into a negative price.
+    const double price = query.value(4).toDouble();
+    if (!(price >= 0.0 && price <= kZonePriceMaximum)) {
+        throw ReferenceDataError(
+            QStringLiteral("Η τιμή ζώνης %1 της ζώνης «%2» είναι εκτός ορίων (0 έως %3).")
+                .arg(query.value(4).toString(), record.zone)
+                .arg(kZonePriceMaximum, 0, 'f', 0));
+    }
+    record.zonePrice = static_cast<int>(std::lround(price));
     record.zse = query.value(5).toInt();
     record.zso = query.value(6).toInt();
     record.tso = query.value(7).toInt();

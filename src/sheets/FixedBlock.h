@@ -79,9 +79,13 @@ public:
         std::copy_n(value.constData(), count, bytes_.begin() + offset);
     }
 
-    // The whole block; reading a shorter blob leaves the rest of the block as it was.
+    // The whole block; reading a shorter blob clears the rest of the block, so nothing of what
+    // the block held before (another worksheet) stays behind.
     QByteArray toByteArray() const { return bytes(0, Size); }
-    void assign(const QByteArray& blob) { setBytes(0, Size, blob); }
+    void assign(const QByteArray& blob) {
+        bytes_.fill(0);
+        setBytes(0, Size, blob);
+    }
     void clear() { bytes_.fill(0); }
 
     bool operator==(const FixedBlock& other) const { return bytes_ == other.bytes_; }

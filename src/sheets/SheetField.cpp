@@ -2,6 +2,7 @@
 
 #include "common/NumberField.h"
 #include "common/NumberFormat.h"
+#include "common/SafeNumbers.h"
 
 #include <cmath>
 
@@ -9,9 +10,11 @@ namespace korvel::sheets {
 
 void NumberField::set(double value) {
     if (kind_ == Kind::Whole) {
-        const double whole = std::round(value);
-        value_ = whole;
-        text_ = whole == 0.0 ? QString() : QString::number(static_cast<long long>(whole));
+        // A whole field holds what a long long holds; nothing beyond reaches the cast.
+        const double whole = std::isfinite(value) ? std::round(value) : 0.0;
+        const long long shown = ClampToLongLong(whole);
+        value_ = static_cast<double>(shown);
+        text_ = shown == 0 ? QString() : QString::number(shown);
         return;
     }
     const NumberFieldState state = SetFloatField(value, decimals_);

@@ -2,6 +2,7 @@
 
 #include "common/Dates.h"
 #include "common/NumberFormat.h"
+#include "common/SafeNumbers.h"
 #include "sheets/Ownership.h"
 
 #include <algorithm>
@@ -13,9 +14,11 @@ namespace {
 constexpr std::array<int, kPeriodCount> kHistoryOffsets = {
     details::kHistory2015, details::kHistory2016, details::kHistory2018, details::kHistory2022};
 
-// A zone price as the property tax takes it: a whole number, halves to even.
+// A zone price as the property tax takes it: a whole number, halves to even. A price beyond
+// the 32-bit range (no zone has one; the reference data refuses it) is held at the range's
+// end rather than wrapped round to a negative price.
 int WholeZonePrice(double price) {
-    return static_cast<int>(std::nearbyint(price));
+    return ClampToInt(std::nearbyint(price));
 }
 
 }  // namespace
@@ -227,7 +230,7 @@ void SheetModel::recalculateSheet() {
     const double value = computeSheetValue();
     axia.set(value);
     const double shareValue =
-        ShareValue(value, owner.share, owner.kind, static_cast<int>(owner.age.value()));
+        ShareValue(value, owner.share, owner.kind, ClampToInt(owner.age.value()));
     axiaMeridioy.set(shareValue);
     lbAntikeimenikiAxia = FormatMoney(shareValue);
     enfiaInput = prepareEnfiaInput();

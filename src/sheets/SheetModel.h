@@ -120,6 +120,10 @@ public:
     // The ENFIA input record as this sheet fills it.
     virtual tax::EnfiaInput prepareEnfiaInput() const = 0;
 
+    // Storage order of the sheet's flag area and value area; empty names are unused places.
+    virtual QStringList flagLayout() const = 0;
+    virtual QStringList valueLayout() const = 0;
+
     // Window to record and back.
     void captureSheet(SheetRecord& record) const;
     void showSheet(const SheetRecord& record);
@@ -161,10 +165,6 @@ protected:
     void setShown(const QString& panel, bool shown) { panels_.insert(panel, shown); }
     // A coefficient number the sheet leaves out (its place stays unused).
     void removeCoefficient(int n);
-
-    // Storage order of the sheet's flag area and value area; empty names are unused places.
-    virtual QStringList flagLayout() const = 0;
-    virtual QStringList valueLayout() const = 0;
 
     // The ENFIA fields every sheet fills alike: date, sheet number, frontage marks, group,
     // category, municipality, and the location coefficients of the ENFIA period.

@@ -28,7 +28,7 @@ SheetWrite WriteSheetRow(QSqlDatabase& store, int entType, const SheetRecord& re
 SheetWrite SaveSheet(const SheetRecord& record, int entType, int* aa, QString* error = nullptr);
 
 // Reads a row of the store (or of a query over it) into the record: type, AA, description (cut
-// to 50) and the Details image (a shorter blob leaves the rest of the image as it was). When the
+// to 50) and the Details image (a shorter blob clears the rest of the image). When the
 // owner code is above 0 and the owner register exists, the owner block is refreshed from the
 // register's row of that code.
 void ReadSheetRow(const QSqlRecord& row, SheetRecord& record);

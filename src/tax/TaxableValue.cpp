@@ -73,7 +73,9 @@ void MoveAuxiliaryToMainArea(double& area, double& auxArea) {
 
 // Years of age of the building for the taxable value: two years of grace, never negative.
 int TaxableAgeYears(int taxYear, int permitYear) {
-    return std::max(0, taxYear - permitYear - 2);
+    // Worked out in 64 bits: a permit year far in the past must not overflow the difference.
+    const long long years = static_cast<long long>(taxYear) - permitYear - 2;
+    return static_cast<int>(std::clamp(years, 0LL, 10000LL));
 }
 
 // An age coefficient from its table of five-year bands (1 to 5 years, 6 to 10, ...), the last

@@ -11,8 +11,10 @@
 #include "updates/Version.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
+#include <memory>
 #include <optional>
 
 namespace korvel::updates {
@@ -79,13 +81,37 @@ std::optional<QByteArray> Fetch(const QString& path, UpdateHttpClient& client,
     return result.body;
 }
 
-bool WriteInstaller(const QByteArray& body) {
-    QSaveFile file(data::WorkingFolder::Resolve(InstallerName()));
-    if (!file.open(QIODevice::WriteOnly)) {
+// Writes the download into a private temporary file (mode 0600) in the installer's folder, so
+// that the file later moved into place is the very file whose bytes were checked; null when it
+// cannot be written.
+std::unique_ptr<QTemporaryFile> WriteDownload(const QByteArray& body) {
+    const QString installer = data::WorkingFolder::Resolve(InstallerName());
+    auto file = std::make_unique<QTemporaryFile>(QFileInfo(installer).absolutePath() +
+                                                 QStringLiteral("/.download-XXXXXX"));
+    if (!file->open() || file->write(body) != body.size() || !file->flush()) {
+        return nullptr;
+    }
+    return file;
+}
+
+// The bytes of the downloaded file as they lie on disk now.
+std::optional<QByteArray> ReadBack(QTemporaryFile& file) {
+    if (!file.seek(0)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// Moves the verified file to the installer's name; it is then no longer temporary.
+bool MoveIntoPlace(QTemporaryFile& file, const QString& installer) {
+    if (QFileInfo::exists(installer) && !QFile::remove(installer)) {
         return false;
     }
-    file.write(body);
-    return file.commit();
+    if (!file.rename(installer)) {
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
 }
 
 // The safe form of starting the download: a refusal text, or empty when the installer passes.
@@ -138,18 +164,25 @@ VersionCheckOutcome RunSteps(bool interactive, UpdateHttpClient& client, Version
     if (body->size() <= kShortestInstaller) {
         return VersionCheckOutcome::DownloadTooShort;
     }
-    if (!WriteInstaller(*body)) {
+    const std::unique_ptr<QTemporaryFile> download = WriteDownload(*body);
+    if (!download) {
         return VersionCheckOutcome::ConnectionFailed;
     }
 
     const std::optional<QByteArray> signature =
         Fetch(SignaturePath(DownloadPath()), client, view, counters);
-    const QString refusal = VerifyInstaller(*body, list->totalSize, signature);
+    // The bytes checked are those of the file on disk, read back after the signature arrived.
+    const std::optional<QByteArray> written = ReadBack(*download);
+    const QString refusal = written ? VerifyInstaller(*written, list->totalSize, signature)
+                                    : BadSignatureMessage();
     const QString installer = data::WorkingFolder::Resolve(InstallerName());
     if (!refusal.isEmpty()) {
-        QFile::remove(installer);
+        QFile::remove(installer);  // no earlier installer stays to be started by mistake
         view.installerRefused(refusal);
         return VersionCheckOutcome::InstallerRefused;
+    }
+    if (!MoveIntoPlace(*download, installer)) {
+        return VersionCheckOutcome::ConnectionFailed;
     }
     if (!CurrentInstallerStarter().startAndExit(installer)) {
         view.installerRefused(StartFailedMessage());

@@ -52,9 +52,10 @@ QString NewVersionQuestion();
 QString NoNewerVersionMessage();
 
 // One pass of the new-version check: asks the server for its latest version, and when it is
-// newer and the user agrees, reads the file list, downloads the installer to
-// "Upgrade/Setup.exe", verifies its size against the file list and its signature against the
-// vendor's key, and only then starts it. A failed verification deletes the download.
+// newer and the user agrees, reads the file list, downloads the installer into a private
+// temporary file beside "Upgrade/Setup.exe", verifies that file's bytes (size against the file
+// list, signature against the vendor's key), and only then moves it to "Upgrade/Setup.exe" and
+// starts it. A failed verification deletes the download.
 // `interactive` is false for the silent check at start-up, which says nothing when the
 // version is current.
 VersionCheckOutcome RunVersionCheck(bool interactive, UpdateHttpClient& client,

@@ -145,6 +145,21 @@ TEST(TEditFloatTest, AnUnreadableTextOnLeavingReportsTheErrorAndStays) {
     EXPECT_EQ(form.field->Value(), 5.0);
 }
 
+TEST(TEditFloatTest, ANumberTooLargeForTheFieldIsRefusedAndNeverHeld) {
+    RecordingMessageSink messages;
+    FieldWindow<TEditFloat> form;
+    form.enter();
+    form.type("5");
+    form.type("0000000000000000");  // 5·10¹⁶: seventeen digits
+    form.leave();
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("μεγαλύτερο από όσο χωράει το πεδίο")))
+        << messages.last().toStdString();
+    EXPECT_EQ(form.field->text(), QStringLiteral("50000000000000000"));
+    // The value held is the last one the field could hold while the digits were typed.
+    EXPECT_EQ(form.field->Value(), 500000000000000.0);
+}
+
 TEST(TEditFloatTest, EmptyTextOnLeavingStaysEmptyWithoutAMessage) {
     RecordingMessageSink messages;
     FieldWindow<TEditFloat> form;

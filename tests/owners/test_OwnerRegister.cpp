@@ -169,6 +169,14 @@ TEST_F(RegisterRules, DeletionKeepsTheRowMarkedInactive) {
     EXPECT_EQ(FindOwnerCodeByAFM(QStringLiteral("111111111")), code);
 }
 
+TEST_F(RegisterRules, DeletingAnOwnerThatIsNotThereFails) {
+    const int code = store(naturalPerson(QStringLiteral("111111111"), QStringLiteral("ΑΛΦΑ")));
+    QString error;
+    EXPECT_FALSE(DeactivateOwner(code + 1, &error));
+    EXPECT_TRUE(error.contains(QString::number(code + 1))) << error.toStdString();
+    EXPECT_EQ(stored(code)->isActive, 1);
+}
+
 TEST_F(RegisterRules, TaxNumberWithQuotesIsStoredAndFoundAsTyped) {
     const QString quoted = QStringLiteral("12'34\"5");
     const int code = store(naturalPerson(quoted, QStringLiteral("ΑΛΦΑ")));

@@ -191,12 +191,13 @@ TEST(DetailsImageTest, ParkingLeavesItsUnusedPlacesAlone) {
 }
 
 TEST(DetailsImageTest, DamagedImagesAreReadSafely) {
-    // A short blob leaves the rest of the image as it was.
+    // A short blob clears the rest of the image: nothing of the sheet read before stays.
     DetailsImage image;
     image.setText(3383, 10, QStringLiteral("2020/01/01"));
     image.assign(QByteArray(100, '\x01'));
-    EXPECT_EQ(image.calcDate(), QStringLiteral("2020/01/01"));
+    EXPECT_EQ(image.calcDate(), QString());
     EXPECT_EQ(image.int32(0), 0x01010101);
+    EXPECT_EQ(image.toByteArray(), QByteArray(100, '\x01') + QByteArray(kDetailsSize - 100, '\0'));
 
     // Length bytes beyond their room are cut to it; nothing past the image is touched.
     QByteArray damaged(kDetailsSize + 50, '\xFF');

@@ -34,77 +34,7 @@ const QString kDescriptionInUse = QStringLiteral(
     "Για να κάνετε \"Αποθήκευση ως...\" θα πρέπει να πληκτρολογήσετε περιγραφή ιδιοκτησίας που "
     "να μην την έχετε χρησιμοποιήσει σε άλλη ιδιοκτησία");
 
-QString Text(const QWidget* window, const char* name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
-QString Label(const QWidget* window, const char* name) {
-    return Find<QLabel>(window, name)->text();
-}
-
-bool Shown(const QWidget* window, const char* name) {
-    return Find<QWidget>(window, name)->isVisibleTo(window);
-}
-
-void Click(const QWidget* window, const char* name) {
-    QTest::mouseClick(Find<QWidget>(window, name), Qt::LeftButton);
-}
-
-// Ticks a box or radio button with the space bar, as the keyboard user of the wizard does.
-void Tick(const QWidget* window, const char* name) {
-    auto* box = Find<QAbstractButton>(window, name);
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_Space);
-}
-
-void ChooseFromList(const QWidget* window, const char* name, int position) {
-    auto* list = Find<QComboBox>(window, name);
-    list->setCurrentIndex(position);
-    Q_EMIT list->activated(position);
-}
-
-int StoreOwner() {
-    owners::OwnerRecord owner;
-    owner.custType = owners::kNaturalPerson;
-    owner.afm = QStringLiteral("094014201");
-    owner.bigName = QStringLiteral("ΠΑΠΑΔΟΠΟΥΛΟΣ");
-    owner.name = QStringLiteral("ΓΙΑΝΝΗΣ");
-    owner.hOdos = QStringLiteral("ΕΡΜΟΥ");
-    owner.hNum = QStringLiteral("25");
-    const owners::OwnerSaveOutcome outcome = owners::SaveOwner(owner);
-    EXPECT_EQ(outcome.result, owners::OwnerSaveResult::Saved);
-    return outcome.code;
-}
-
 class TfiEntos1Test : public SheetWindowFixture {};
-
-// The window fills its place in the location step the way a user does: area, street and block
-// through their dialogs.
-void LocateOnBlock17(TfiEntos1* window) {
-    Click(window, "imgStep2");
-    WhenShown<refdata::TfiDimoiList>([](refdata::TfiDimoiList* list) {
-        EXPECT_TRUE(ActivateWindow(list));
-        auto* search = Find<QLineEdit>(list, "edSearchStr");
-        QTest::keyClicks(search, QString());
-        TypeText(search, QStringLiteral("ΑΘΗΝ"));
-        QTest::keyClick(search, Qt::Key_Return);
-    });
-    Click(window, "btGetDimos");
-    WhenShown<refdata::TfiDromList>([](refdata::TfiDromList* list) {
-        EXPECT_TRUE(ActivateWindow(list));
-        auto* grid = Find<QTableView>(list, "grDromoi");
-        TypeText(grid, QStringLiteral("ΓΚ"));
-        QTest::keyClick(grid, Qt::Key_Return);
-    });
-    Click(window, "btGetMainOdo");
-    WhenShown<refdata::TfiSqr>([](refdata::TfiSqr* dialog) {
-        EXPECT_TRUE(ActivateWindow(dialog));
-        auto* grid = Find<QTableView>(dialog, "grSqr");
-        grid->setCurrentIndex(grid->model()->index(2, 1));  // block 17
-        QTest::mouseClick(Find<QPushButton>(dialog, "btSelectSynts"), Qt::LeftButton);
-    });
-    Click(window, "btGetOT");
-}
 
 // The three results of the flat on block 17 (zone Α, Τ.Ζ. 1.500, ΣΕ 1,50, the main street ΓΚΥΖΗ
 // as its only frontage), first floor, 100 m², permit of 15/03/2010, calculated on 01/06/2017.

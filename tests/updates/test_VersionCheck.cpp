@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvel::updates {
 namespace {
 
@@ -19,7 +21,12 @@ namespace {
 class RecordingView final : public VersionCheckView {
 public:
     void checkStarted() override { events.append(QStringLiteral("started")); }
-    void showProgress(const ProgressStatus& status) override { shown.append(status); }
+    void showProgress(const ProgressStatus& status) override {
+        shown.append(status);
+        if (afterTransfer) {
+            afterTransfer(static_cast<int>(shown.size()));
+        }
+    }
     void noNewerVersion() override { events.append(QStringLiteral("no newer")); }
     bool askToDownload() override {
         events.append(QStringLiteral("asked"));
@@ -34,6 +41,8 @@ public:
     void checkFinished() override { events.append(QStringLiteral("finished")); }
 
     bool answerYes = true;
+    // Called after each finished transfer with their count so far.
+    std::function<void(int)> afterTransfer;
     QStringList events;
     QList<ProgressStatus> shown;
     QString refusal;
@@ -158,6 +167,47 @@ TEST_F(VersionCheckAgainstServer, SignedInstallerOfTheListedSizeIsWrittenAndStar
     EXPECT_EQ(written.readAll(), installer);
     EXPECT_EQ(starter_.started(), QStringList({installerPath()}));
     EXPECT_TRUE(view_.refusal.isEmpty());
+}
+
+// The file started is the file whose bytes were checked: a change made on disk while the
+// signature is still on its way is caught, and nothing but the verified file ever has the
+// installer's name.
+TEST_F(VersionCheckAgainstServer, TheBytesOnDiskAreVerifiedAndOnlyThenMovedIntoPlace) {
+    const QByteArray installer = InstallerBody(1500);
+    publish(installer, FileListFor(installer.size()), key_.sign(installer));
+    const QString upgrade = folder_.file(QStringLiteral("Upgrade"));
+    QStringList seenDuringSignature;
+    view_.afterTransfer = [&](int transfers) {
+        if (transfers != 4) {  // version, file list, installer, then the signature
+            return;
+        }
+        seenDuringSignature =
+            QDir(upgrade).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : seenDuringSignature) {
+            QFile file(upgrade + u'/' + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write("MZ tampered");
+        }
+    };
+
+    EXPECT_EQ(check(), VersionCheckOutcome::InstallerRefused);
+    EXPECT_EQ(seenDuringSignature.size(), 1);
+    EXPECT_FALSE(seenDuringSignature.contains(QStringLiteral("Setup.exe")));
+    EXPECT_TRUE(starter_.started().isEmpty());
+    EXPECT_TRUE(view_.refusal.contains(QStringLiteral("δεν είναι έγκυρη"))) << view_.refusal.toStdString();
+    EXPECT_TRUE(QDir(upgrade).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // Untouched, the same download is moved into place and started, with nothing left beside.
+    view_.afterTransfer = nullptr;
+    EXPECT_EQ(check(), VersionCheckOutcome::InstallerStarted);
+    EXPECT_EQ(QDir(upgrade).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Setup.exe")});
+    EXPECT_EQ(starter_.started(), QStringList({installerPath()}));
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(QFile::permissions(installerPath()) &
+                  (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+#endif
 }
 
 TEST_F(VersionCheckAgainstServer, InstallerThatCannotBeStartedIsReported) {

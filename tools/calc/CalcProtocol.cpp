@@ -1,8 +1,10 @@
 #include "CalcProtocol.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,6 +23,24 @@ QByteArray Answer(const QJsonObject& object) {
 
 QByteArray ErrorAnswer(const QString& message) {
     return Answer(QJsonObject{{QStringLiteral("error"), message}});
+}
+
+// True when some number of the answer is infinite or not a number (JSON would show null).
+bool HoldsNonFinite(const QJsonValue& value) {
+    if (value.isDouble()) {
+        return !std::isfinite(value.toDouble());
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(),
+                           [](const QJsonValue& item) { return HoldsNonFinite(item); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::any_of(object.begin(), object.end(),
+                           [](const QJsonValue& item) { return HoldsNonFinite(item); });
+    }
+    return false;
 }
 
 QJsonValue Field(const QJsonObject& input, const char* key) {
@@ -49,7 +69,13 @@ QByteArray ServeLine(const QByteArray& line) {
         return ErrorAnswer(QStringLiteral("unknown op \"%1\"").arg(op.toString()));
     }
     try {
-        return Answer(found->second(input));
+        const QJsonObject answer = found->second(input);
+        // Every number answered is a number: a result beyond the range of numbers is an error.
+        if (HoldsNonFinite(answer)) {
+            return ErrorAnswer(QStringLiteral("the result is beyond the range of numbers; check "
+                                              "the sizes of the input"));
+        }
+        return Answer(answer);
     } catch (const CalcError& error) {
         return ErrorAnswer(QString::fromStdString(error.what()));
     } catch (const std::exception& error) {

@@ -11,11 +11,29 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: korvel-refdata build SOURCE_FOLDER OUTPUT_FOLDER\n"
+    "       korvel-refdata synth OUTPUT_FOLDER\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: korvel-refdata build SOURCE_FOLDER OUTPUT_FOLDER\n"
-                 "       korvel-refdata synth OUTPUT_FOLDER\n");
+    std::fprintf(stderr, "%sTry 'korvel-refdata --help' for more information.\n", kUsage);
     return 2;
+}
+
+int Help() {
+    std::printf("%s", kUsage);
+    std::printf(
+        "Builds the reference sets of objective property values from a readable source.\n"
+        "\n"
+        "  build    validate SOURCE_FOLDER and build its sets into OUTPUT_FOLDER (normally a\n"
+        "           working folder); on any error the file, line and reason are printed and\n"
+        "           OUTPUT_FOLDER is left as it was\n"
+        "  synth    write a made-up source of national size into OUTPUT_FOLDER\n"
+        "  --version  print the version and exit\n"
+        "  --help     print this help and exit\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the source is refused, 2 for a wrong command line.\n");
+    return 0;
 }
 
 void Print(FILE* stream, const QString& text) {
@@ -27,6 +45,13 @@ void Print(FILE* stream, const QString& text) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("--version")) {
+        std::printf("korvel-refdata %s\n", KORVEL_VERSION);
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("--help")) {
+        return Help();
+    }
     if (arguments.size() == 4 && arguments[1] == QStringLiteral("build")) {
         QElapsedTimer timer;
         timer.start();

@@ -126,7 +126,9 @@ void TEditFloat::focusOutEvent(QFocusEvent* event) {
     }
     const std::optional<NumberFieldState> left = LeaveFloatField(typed, decimalDigits_);
     if (!left) {
-        ShowError(this, ConversionErrorText(typed));
+        const std::optional<double> number = FloatFieldValue(typed);
+        ShowError(this, number && !IsFieldValue(*number) ? FieldRangeErrorText(typed)
+                                                         : ConversionErrorText(typed));
         return;
     }
     setText(left->text);
@@ -135,9 +137,10 @@ void TEditFloat::focusOutEvent(QFocusEvent* event) {
 }
 
 void TEditFloat::readText(const QString& text) {
-    // Text that does not read as a number leaves the value as it was; the user is told when
-    // the field is left.
-    if (const std::optional<double> number = FloatFieldValue(text)) {
+    // Text that does not read as a number, or reads as one too large for a field, leaves the
+    // value as it was; the user is told when the field is left.
+    if (const std::optional<double> number = FloatFieldValue(text);
+        number && IsFieldValue(*number)) {
         value_ = *number;
         Q_EMIT valueChanged(value_);
     }

@@ -9,6 +9,7 @@
 #include "refdata/ui/TfiSecRoad.h"
 #include "special/DialogPositionQuestion.h"
 #include "special/TfiEidikoSo.h"
+#include "special/TfiSAOD.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,6 +85,7 @@ TfiSqr::TfiSqr(const SqrRequest& request, const LocationTables& tables, QSqlData
     setWindowTitle(QStringLiteral(
         "Εύρεση του Οικοδομικού Τετραγώνου και προσδιορισμός των Προσόψεων του Ακινήτου"));
     services_.asCode = request.area.asCode;
+    specialSao_ = special::AskSpecialSao;
     question_ = std::make_unique<special::DialogPositionQuestion>(
         this, [this](int side) { return streetOfPosition(side); });
     buildWindow();
@@ -627,12 +629,15 @@ void TfiSqr::btEidikoSAOClick() {
     if (!value) {
         return;
     }
-    coefficients_.tsao = *value;
+    // The special value is shown as the special dialog shows it (three decimals, a final "0"
+    // dropped); a value of 0 is no value.
+    coefficients_.tsao = RoundToField(*value, 3);
     coefficients_.to = ComputeTO(coefficients_.tsao, coefficients_.zonePrice, coefficients_.to,
                                  services_.coefficients);
     coefficients_.k = ComputeK(coefficients_.tsao, coefficients_.se, services_.coefficients);
     const LocationTexts texts = DisplayTexts(coefficients_, request_.area.asCode);
-    edTSAO_->setText(texts.tsao);
+    edTSAO_->setText(coefficients_.tsao == 0.0 ? QString()
+                                               : SpecialSaoText(coefficients_.tsao));
     edSO_->setText(texts.so);
     edTO_->setText(texts.to);
     edK_->setText(texts.k);

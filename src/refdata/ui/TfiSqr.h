@@ -62,8 +62,8 @@ public:
            QSqlDatabase& streets, const LocationContext& services, QWidget* parent = nullptr);
     ~TfiSqr() override;
 
-    // The special-Σ.Α.Ο. dialog, when the system offers it; without one the button shows but
-    // opens nothing.
+    // What the special-Σ.Α.Ο. button asks; by default the special-Σ.Α.Ο. dialog over the
+    // working folder's catalogue.
     void setSpecialSaoProvider(SpecialSaoProvider provider);
 
     const SqrResult& choice() const { return result_; }

@@ -3,6 +3,7 @@
 #include "common/widgets/EditFields.h"
 #include "common/widgets/Messages.h"
 #include "owners/ui/SheetOwnerServices.h"
+#include "printing/ui/PrintSheetWindow.h"
 #include "refdata/ui/LocationPanel.h"
 #include "sheets/Ownership.h"
 #include "sheets/SheetStore.h"
@@ -37,6 +38,12 @@ const QString kNoDescription = QStringLiteral(
 const QString kDescriptionInUse = QStringLiteral(
     "Για να κάνετε \"Αποθήκευση ως...\" θα πρέπει να πληκτρολογήσετε περιγραφή ιδιοκτησίας που "
     "να μην την έχετε χρησιμοποιήσει σε άλλη ιδιοκτησία");
+
+// The saved-sheet list behind the find button.
+std::function<void(SheetWindow&)>& SavedSheetFinder() {
+    static std::function<void(SheetWindow&)> finder;
+    return finder;
+}
 
 const QColor kLockedOwnerBackground(0xF0, 0xFB, 0xFF);
 
@@ -197,8 +204,12 @@ QWidget* SheetWindow::buildOwnerStep() {
     auto* findSheet = new QPushButton(QStringLiteral("Αναζήτηση"), page);
     findSheet->setObjectName(QStringLiteral("btFindEntypo"));
     findSheet->setToolTip(QStringLiteral("Αναζήτηση Ιδιοκτησίας ή μεταβολή των στοιχείων της"));
-    // The saved-sheet list is not part of this build yet.
-    findSheet->setEnabled(false);
+    findSheet->setEnabled(static_cast<bool>(SavedSheetFinder()));
+    connect(findSheet, &QPushButton::clicked, this, [this] {
+        if (const auto& finder = SavedSheetFinder()) {
+            finder(*this);
+        }
+    });
     descriptionRow->addWidget(findSheet);
     column->addLayout(descriptionRow);
     connect(description_, &QLineEdit::editingFinished, this, [this] {
@@ -392,8 +403,7 @@ QWidget* SheetWindow::buildBottomPanel() {
     connect(button("btClose"), &QPushButton::clicked, this, &QDialog::reject);
     connect(button("btSave"), &QPushButton::clicked, this, [this] { Save(); });
     connect(button("btSaveAs"), &QPushButton::clicked, this, [this] { SaveAs(); });
-    // The PDF output is not part of this build yet.
-    button("btPDF")->setEnabled(false);
+    connect(button("btPDF"), &QPushButton::clicked, this, [this] { PrintPdf(); });
     return panel;
 }
 
@@ -690,6 +700,7 @@ void SheetWindow::showModel() {
         ->setText(model_->lbForologiteaAxia);
     qobject_cast<QLabel*>(component(QStringLiteral("lbKyriosForos")))
         ->setText(model_->lbKyriosForos);
+    showSheetState();
     showing_ = false;
 }
 
@@ -899,6 +910,15 @@ bool SheetWindow::Save() {
     return store(false);
 }
 
+void SheetWindow::PrintPdf() {
+    model_->description = description_->text();
+    model_->recalculateSheet();
+    showModel();
+    SheetRecord& record = TheSheetRecord();
+    model_->captureSheet(record);
+    printing::PrintSheetPdf(this, record);
+}
+
 bool SheetWindow::SaveAs() {
     model_->description = description_->text();
     if (model_->description.trimmed().isEmpty()) {
@@ -916,6 +936,10 @@ bool SheetWindow::SaveAs() {
         }
     }
     return store(true);
+}
+
+void SheetWindow::SetSavedSheetFinder(std::function<void(SheetWindow&)> finder) {
+    SavedSheetFinder() = std::move(finder);
 }
 
 void SheetWindow::ShowStoredSheet() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -51,11 +52,17 @@ public:
     // Save and save as, with their messages; false when nothing was written.
     bool Save();
     bool SaveAs();
+    // The PDF button: the worksheet recalculated, captured and printed into its PDF, which opens.
+    void PrintPdf();
 
     // Shows the sheet held in the process-wide record as a reopened saved sheet: its entries,
     // the location groups of its stored codes, every coefficient replayed under the current
     // rules and the results recalculated.
     void ShowStoredSheet();
+
+    // The saved-sheet list that the find button opens (a service of the main window, set once at
+    // start-up); the button is disabled in windows created while none is set.
+    static void SetSavedSheetFinder(std::function<void(SheetWindow&)> finder);
 
     // The worksheet's component of that name (the window's own, never a dialog's above it).
     QWidget* component(const QString& name) const;
@@ -69,6 +76,9 @@ protected:
     virtual void buildBottomFields(QVBoxLayout* column) { (void)column; }
     // Panels other than the coefficients' that the model shows and hides ("pnProsopsi4" ...).
     virtual QStringList modelPanels() const { return {}; }
+    // Shows what else of the sheet's own the model decides (a field made read-only ...); runs
+    // after every showing of the model.
+    virtual void showSheetState() {}
 
     // Helpers for the sheets' steps: a number field, a text field, a combo box, a coefficient
     // panel ("pnSynt" + n with "edSynt" + n) of fixed width so that rows stay aligned when it

@@ -2,6 +2,7 @@
 
 #include "common/widgets/EditFields.h"
 #include "sheets/SheetModels.h"
+#include "sheets/ui/SheetRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,74 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace korvel::sheets {
-namespace {
-
-const QStringList kSpecialStatus = {
-    QStringLiteral("--- Το ακίνητο δεν έχει ειδικό χαρακτηρισμό ---"),
-    QStringLiteral("Το ακίνητο έχει χαρακτηριστεί διατηρητέο"),
-    QStringLiteral("Το ακίνητο έχει κυρηχθεί απαλλοτριωτέο")};
-
-const QStringList kCompletion = {
-    QStringLiteral("Το ακίνητο είναι αποπερατωμένο"),
-    QStringLiteral("Το ακίνητο βρίσκεται στο στάδιο θεμελίωσης και υποστηλωμάτων"),
-    QStringLiteral("Το ακίνητο βρίσκεται στο στάδιο του σκετελού"),
-    QStringLiteral("Το ακίνητο βρίσκεται στο στάδιο των οπτοπλινθοδομών"),
-    QStringLiteral("Το ακίνητο βρίσκεται στο στάδιο των επιχρισμάτων"),
-    QStringLiteral("Το ακίνητο βρίσκεται στο στάδιο των δαπέδων (τοποθέτηση)")};
-
-// A heading group's rows: the entries on the left, the coefficient panels in a column of their
-// own on the right.
-class HeadingRows {
-public:
-    explicit HeadingRows(QGroupBox* group) : grid_(new QGridLayout(group)) {
-        grid_->setColumnStretch(0, 1);
-        grid_->setVerticalSpacing(4);
-    }
-    void add(QWidget* entry, QWidget* coefficient = nullptr) {
-        // At its own height, so that a one-line answer stays level with its coefficient.
-        grid_->addWidget(entry, row_, 0, Qt::AlignVCenter);
-        if (coefficient != nullptr) {
-            grid_->addWidget(coefficient, row_, 1, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        ++row_;
-    }
-    void add(QLayout* entry, QWidget* coefficient = nullptr) {
-        grid_->addLayout(entry, row_, 0);
-        if (coefficient != nullptr) {
-            grid_->addWidget(coefficient, row_, 1, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        ++row_;
-    }
-
-private:
-    QGridLayout* grid_;
-    int row_ = 0;
-};
-
-template <typename Box>
-Box* NamedBox(const char* name, const QString& text, QWidget* parent) {
-    auto* box = new Box(text, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QHBoxLayout* LabelledEntry(const QString& label, QWidget* entry, QWidget* after = nullptr) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(new QLabel(label, entry->parentWidget()));
-    row->addWidget(entry);
-    if (after != nullptr) {
-        row->addWidget(after);
-    }
-    row->addStretch();
-    return row;
-}
-
-}  // namespace
 
 TfiEntos1::TfiEntos1(QWidget* parent) : SheetWindow(CreateSheetModel(1, TodayCalcDate()), parent) {
     setObjectName(QStringLiteral("fiEntos1"));
@@ -127,23 +63,17 @@ void TfiEntos1::buildFrontageAndFloor(QVBoxLayout* page) {
     narrowLayout->setContentsMargins(0, 0, 0, 0);
     narrowLayout->addWidget(wrappedBox(NamedBox<QCheckBox>(
         "cbProsopsi4",
-        QStringLiteral("Σε δρόμο ή σε δρόμους ή σε κοινόχρηστο χώρο που η απόσταση μεταξύ των "
-                       "οικοδομικών γραμμών (σε όλους τους δρόμους που έχει πρόσοψη) είναι "
-                       "μικρότερη ή ίση με 6,00 μέτρα"),
-        narrowRoad)));
+        NarrowRoadText(), narrowRoad)));
     frontageRows.add(narrowRoad, coefficientPanel(2));
     page->addWidget(frontage);
 
     QGroupBox* floor = headingGroup(QStringLiteral("Γ.  Συντελεστής Ορόφου"));
     HeadingRows floorRows(floor);
     QLineEdit* floorText = textEntry(QStringLiteral("edOrofos"), 60);
-    floorText->setMaxLength(3);
-    floorText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    floorText->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,3}")), floorText));
+    MakeFloorEntry(floorText);
     floorRows.add(
         LabelledEntry(QStringLiteral("Όροφος :"), floorText,
-                      new QLabel(QStringLiteral("Υπ. = 99, Ισ. = 0  όροφος = 1,2,3..."), this)),
+                      new QLabel(FloorHint(), this)),
         coefficientPanel(3));
     page->addWidget(floor);
 }
@@ -177,12 +107,7 @@ void TfiEntos1::buildAreaAgeAndCompletion(QVBoxLayout* page) {
 
     QGroupBox* age = headingGroup(QStringLiteral("ΣΤ.  Συντελεστής Παλαιότητας"));
     HeadingRows ageRows(age);
-    auto* years = new ui::TEditInt(this);
-    years->setObjectName(QStringLiteral("edPalaiotita"));
-    years->setReadOnly(true);
-    years->setFocusPolicy(Qt::NoFocus);
-    years->setFixedWidth(50);
-    years->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::TEditInt* years = YearsField(this);
     auto* ageRow = LabelledEntry(QStringLiteral("Ημ/νία έκδοσης οικοδομικής άδειας :"),
                                  dateEntry(QStringLiteral("edAdeiaDate")));
     ageRow->insertWidget(2, new QLabel(QStringLiteral("   Παλαιότητα (έτη) :"), this));
@@ -192,7 +117,7 @@ void TfiEntos1::buildAreaAgeAndCompletion(QVBoxLayout* page) {
 
     QGroupBox* special = headingGroup(QStringLiteral("Ζ.  Συντελεστής Ειδικών Συνθηκών"));
     HeadingRows specialRows(special);
-    specialRows.add(choiceEntry(QStringLiteral("cbEidikes"), kSpecialStatus), coefficientPanel(8));
+    specialRows.add(choiceEntry(QStringLiteral("cbEidikes"), BuildingSpecialStatusTexts()), coefficientPanel(8));
     specialRows.add(LabelledEntry(QStringLiteral("Γράψτε την δαπάνη αποκατάστασης αν το ακίνητο "
                                                  "έχει υποστεί ζημιές από σεισμό κλπ"),
                                   numberEntry(QStringLiteral("edDapani"), 3)),
@@ -201,7 +126,7 @@ void TfiEntos1::buildAreaAgeAndCompletion(QVBoxLayout* page) {
 
     QGroupBox* completion = headingGroup(QStringLiteral("Η.  Συντελεστής Αποπεράτωσης"));
     HeadingRows completionRows(completion);
-    completionRows.add(choiceEntry(QStringLiteral("cbApoperatosi"), kCompletion),
+    completionRows.add(choiceEntry(QStringLiteral("cbApoperatosi"), BuildingCompletionTexts()),
                        coefficientPanel(10));
     page->addWidget(completion);
 }

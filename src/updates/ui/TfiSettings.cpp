@@ -1,6 +1,7 @@
 #include "updates/ui/TfiSettings.h"
 
 #include "common/widgets/Messages.h"
+#include "store/ui/BackupPage.h"
 #include "updates/AutomaticCheckSetting.h"
 #include "updates/UpdateSource.h"
 
@@ -43,6 +44,10 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     generalLayout->addWidget(createUpdateSourceGroup(general));
     generalLayout->addStretch();
     pcSettings_->addWidget(general);
+
+    // The backup of owners and worksheets, a category of its own.
+    lvCategories_->addItem(QStringLiteral("Αντίγραφα Ασφαλείας"));
+    pcSettings_->addWidget(new store::BackupPage(pcSettings_));
 
     btClose_ = new QPushButton(QStringLiteral("Κλείσιμο"), this);
     btClose_->setObjectName(QStringLiteral("btClose"));

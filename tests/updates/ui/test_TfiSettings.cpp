@@ -69,8 +69,9 @@ TEST(TfiSettings, OpensOnTheGeneralPage) {
     TfiSettings settings;
     EXPECT_EQ(settings.windowTitle(), QStringLiteral("Ρυθμίσεις"));
     auto* categories = test::Child<QListWidget>(&settings, "lvCategories");
-    ASSERT_EQ(categories->count(), 1);
+    ASSERT_EQ(categories->count(), 2);
     EXPECT_EQ(categories->item(0)->text(), QStringLiteral("Γενικές Ρυθμίσεις"));
+    EXPECT_EQ(categories->item(1)->text(), QStringLiteral("Αντίγραφα Ασφαλείας"));
     EXPECT_EQ(categories->currentRow(), 0);
     EXPECT_EQ(test::Child<QStackedWidget>(&settings, "pcSettings")->currentWidget()->objectName(),
               QStringLiteral("tbSettings1"));

@@ -11,19 +11,21 @@
 namespace korvel::calc {
 namespace {
 
-// The file named by "file", or the working folder's DBCnst16/TOK2002.TXT.
-refdata::CoefficientFile OpenFile(const QJsonObject& input) {
+// The file named by "file", or the working folder's DBCnst16/TOK2002.TXT; read once per path
+// for the whole batch.
+std::shared_ptr<const refdata::CoefficientFile> OpenFile(const QJsonObject& input) {
     const QString path =
         input.contains(QStringLiteral("file"))
             ? RequireString(input, "file")
             : data::WorkingFolder::Resolve(refdata::schema::Set2016Folder() + u'/' +
                                            refdata::schema::CoefficientFileName());
     QString error;
-    std::optional<refdata::CoefficientFile> file = refdata::ReadCoefficientFile(path, &error);
+    std::shared_ptr<const refdata::CoefficientFile> file =
+        refdata::CachedCoefficientFile(path, &error);
     if (!file) {
         throw CalcError(error);
     }
-    return *file;
+    return file;
 }
 
 QJsonObject Answer(std::optional<int> value) {
@@ -31,11 +33,11 @@ QJsonObject Answer(std::optional<int> value) {
 }
 
 OpRegistration toValueOp("TOValue", [](const QJsonObject& input) {
-    return Answer(OpenFile(input).toValue(RequireInteger(input, "tsao"), RequireInteger(input, "tz")));
+    return Answer(OpenFile(input)->toValue(RequireInteger(input, "tsao"), RequireInteger(input, "tz")));
 });
 
 OpRegistration kValueOp("KValue", [](const QJsonObject& input) {
-    return Answer(OpenFile(input).kValue(RequireInteger(input, "tsao"), RequireInteger(input, "se")));
+    return Answer(OpenFile(input)->kValue(RequireInteger(input, "tsao"), RequireInteger(input, "se")));
 });
 
 }  // namespace

@@ -42,7 +42,12 @@ OpRegistration editFloatOp("editFloat", [](const QJsonObject& input) {
         }
         state = *left;
     } else if (input.contains(QStringLiteral("set"))) {
-        state = SetFloatField(RequireNumber(input, "set"), decimals);
+        const double value = RequireNumber(input, "set");
+        if (!IsFieldValue(value)) {
+            throw CalcError(QStringLiteral("\"set\" is larger than a field holds (below 1e15 "
+                                           "in size)"));
+        }
+        state = SetFloatField(value, decimals);
     } else {
         throw CalcError(QStringLiteral("either \"typed\" or \"set\" is needed"));
     }

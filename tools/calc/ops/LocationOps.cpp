@@ -60,8 +60,9 @@ std::map<int, int> ReadAnswers(const QJsonObject& input) {
         bool numeric = false;
         const int side = it.key().toInt(&numeric);
         const double answer = it.value().toDouble(-1);
-        if (!numeric || side < 1 || side > kSideCount || answer != static_cast<int>(answer) ||
-            answer < 1 || answer > 6) {
+        // The range is checked before the whole-number test, so no cast sees a huge value.
+        if (!numeric || side < 1 || side > kSideCount || !(answer >= 1 && answer <= 6) ||
+            answer != static_cast<int>(answer)) {
             throw CalcError(
                 QStringLiteral("\"answers\" takes sides \"1\"..\"6\" with answers 1 "
                                "to 6"));
@@ -87,14 +88,16 @@ OpRegistration locationOp("location", [](const QJsonObject& input) {
 
     try {
         QString error;
-        const std::optional<CoefficientFile> coefficients = OpenCoefficientFile(
-            data::WorkingFolder::Resolve(schema::Set2016Folder()) + u'/', &error);
+        const std::shared_ptr<const CoefficientFile> coefficients = CachedCoefficientFile(
+            data::WorkingFolder::Resolve(schema::Set2016Folder()) + u'/' +
+                schema::CoefficientFileName(),
+            &error);
         if (!coefficients) {
             throw CalcError(
                 QStringLiteral("Το αρχείο συντελεστών ΤΟ/Κ δεν διαβάζεται: %1").arg(error));
         }
         SpecialSoRules rules(schema::SpecialSoRelativeName());
-        const LocationContext services{request.asCode, request.blockCode, &rules, &*coefficients};
+        const LocationContext services{request.asCode, request.blockCode, &rules, coefficients.get()};
         const LocationTables tables(request.date, request.programCode);
         FrontageSelection selection;
         const LocationOutcome outcome =

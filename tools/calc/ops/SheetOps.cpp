@@ -2,13 +2,18 @@
 // ownership routines.
 
 #include "CalcProtocol.h"
+#include "SheetInput.h"
 
+#include "common/NumberField.h"
 #include "common/NumberFormat.h"
+#include "refdata/ValueRanges.h"
 #include "sheets/Ownership.h"
 #include "sheets/SheetModels.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace korvel::calc {
 namespace {
@@ -37,6 +42,46 @@ QJsonObject ObjectOr(const QJsonObject& input, const char* key) {
     return value.toObject();
 }
 
+// The kind of ownership (list position 0 to 4), the same for "owner" and "fields".
+int OwnershipKind(const QJsonValue& value) {
+    const int kind = value.toInt(-1);
+    if (kind < 0 || kind > 4) {
+        throw CalcError(QStringLiteral("\"cbKyriotita1\" must lie between 0 and 4"));
+    }
+    return kind;
+}
+
+// A list position: a whole number, -1 for none.
+int ListPosition(const QString& name, const QJsonValue& value) {
+    if (name == QStringLiteral("cbKyriotita1")) {
+        return OwnershipKind(value);
+    }
+    const double position = value.isBool() ? (value.toBool() ? 1 : 0) : value.toDouble(-2);
+    if (!(position >= -1 && position <= 1000) || position != std::floor(position)) {
+        throw CalcError(
+            QStringLiteral("\"%1\" must be a list position from 0 up (-1 for none)").arg(name));
+    }
+    return static_cast<int>(position);
+}
+
+// A zone price given to the worksheet (the location's edTZ, a history column's edZonePrice)
+// must be one the reference data could hold: never negative, never beyond kZonePriceMaximum.
+void CheckZonePrice(const QString& name, const QJsonValue& value) {
+    const bool zonePrice =
+        name == QStringLiteral("edTZ") || name.startsWith(QStringLiteral("edZonePrice"));
+    if (!zonePrice) {
+        return;
+    }
+    const std::optional<double> price = value.isDouble()
+                                            ? std::optional<double>(value.toDouble())
+                                            : FloatFieldValue(value.toString());
+    if (price && !(*price >= 0 && *price <= refdata::kZonePriceMaximum)) {
+        throw CalcError(QStringLiteral("\"%1\" must lie between 0 and %2")
+                            .arg(name)
+                            .arg(refdata::kZonePriceMaximum, 0, 'f', 0));
+    }
+}
+
 // Puts an entry into the worksheet as the window shows it: boxes ticked, list positions chosen,
 // numbers typed and left, texts typed. False for a name the worksheet does not have.
 bool ShowEntry(SheetModel& model, const QString& name, const QJsonValue& value) {
@@ -46,12 +91,16 @@ bool ShowEntry(SheetModel& model, const QString& name, const QJsonValue& value) 
         return true;
     }
     if (const auto choice = std::get_if<int*>(&ref)) {
-        **choice = value.toInt();
+        **choice = ListPosition(name, value);
         return true;
     }
     if (const auto number = std::get_if<NumberField*>(&ref)) {
         const QString typed = TextOf(value);
         if (!(*number)->leave(typed)) {
+            const std::optional<double> read = FloatFieldValue(typed);
+            if (read && !IsFieldValue(*read)) {
+                throw CalcError(QStringLiteral("\"%1\": %2").arg(name, FieldRangeErrorText(typed)));
+            }
             throw CalcError(ConversionErrorText(typed));
         }
         return true;
@@ -65,9 +114,15 @@ bool ShowEntry(SheetModel& model, const QString& name, const QJsonValue& value) 
 
 // A value the program sets into a field (location coefficients, stored coefficients).
 bool SetEntry(SheetModel& model, const QString& name, const QJsonValue& value) {
+    CheckZonePrice(name, value);
     const SheetModel::FieldRef ref = model.field(name);
     if (const auto number = std::get_if<NumberField*>(&ref)) {
         if (value.isDouble()) {
+            if (!IsFieldValue(value.toDouble())) {
+                throw CalcError(
+                    QStringLiteral("\"%1\" is larger than a field holds (below 1e15 in size)")
+                        .arg(name));
+            }
             (*number)->set(value.toDouble());
         } else {
             (*number)->showText(value.toString());
@@ -121,13 +176,14 @@ QJsonObject EnfiaResultJson(const tax::EnfiaResult& result) {
                        {QStringLiteral("taxableValue"), result.taxableValue}};
 }
 
-OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+}  // namespace
+
+std::unique_ptr<SheetModel> BuildSheetModel(const QJsonObject& input, QJsonArray& ignored) {
     const int entType = RequireInteger(input, "EntType");
     auto model = sheets::CreateSheetModel(entType, RequireString(input, "CalcDate"));
     if (!model) {
         throw CalcError(QStringLiteral("\"EntType\" must lie between 1 and 5"));
     }
-    QJsonArray ignored;
 
     const QJsonObject coefficients = ObjectOr(input, "coefficients");
     for (auto it = coefficients.begin(); it != coefficients.end(); ++it) {
@@ -161,11 +217,7 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
 
     const QJsonObject owner = ObjectOr(input, "owner");
     if (owner.contains(QStringLiteral("cbKyriotita1"))) {
-        const int kind = owner.value(QStringLiteral("cbKyriotita1")).toInt(-1);
-        if (kind < 0 || kind > 4) {
-            throw CalcError(QStringLiteral("\"cbKyriotita1\" must lie between 0 and 4"));
-        }
-        model->owner.kind = kind;
+        model->owner.kind = OwnershipKind(owner.value(QStringLiteral("cbKyriotita1")));
     }
     if (owner.contains(QStringLiteral("edPososto1"))) {
         model->owner.share = TextOf(owner.value(QStringLiteral("edPososto1"))).left(7);
@@ -187,7 +239,11 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
 
     model->replayCoefficients();
     model->recalculateSheet();
+    return model;
+}
 
+QJsonObject SheetAnswer(SheetModel& sheet, const QJsonArray& ignored) {
+    SheetModel* model = &sheet;
     QJsonObject output;
     for (int n = 1; n <= model->coefficientCount(); ++n) {
         if (model->hasCoefficient(n)) {
@@ -211,6 +267,14 @@ OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
         output.insert(QStringLiteral("ignored"), ignored);
     }
     return output;
+}
+
+namespace {
+
+OpRegistration sheetOp("sheet", [](const QJsonObject& input) {
+    QJsonArray ignored;
+    const auto model = BuildSheetModel(input, ignored);
+    return SheetAnswer(*model, ignored);
 });
 
 OpRegistration shareOp("OwnershipShare", [](const QJsonObject& input) {
