@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(bytes);
     const QString stored = FromCp1253(bytes);
     KORVEL_FUZZ_CHECK(stored.size() == bytes.size());
-    KORVEL_FUZZ_CHECK(FromCp1253(ToCp1253(stored)) == stored);
+    // Every byte the code page defines comes back as it was stored (an undefined byte reads as
+    // U+FFFD, which has no byte of its own).
+    if (!stored.contains(QChar(0xFFFD))) {
+        KORVEL_FUZZ_CHECK(FromCp1253(ToCp1253(stored)) == stored);
+    }
 
     for (const QString& input : {text, stored}) {
         if (const std::optional<double> number = ParseNumber(input)) {
