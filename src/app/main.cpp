@@ -81,13 +81,11 @@ int main(int argc, char** argv) {
     }
     // The TO/K coefficient file is read once for the whole run. Without it every TO and K
     // lookup fails; the user is told why and start-up goes on.
+    korvel::refdata::ApplicationCoefficients coefficients;
     QString coefficientError;
-    if (!korvel::refdata::LoadApplicationCoefficientFile(&coefficientError)) {
+    if (!coefficients.load(&coefficientError)) {
         korvel::ui::ShowError(&fiAAMain, coefficientError);
     }
-    struct CoefficientFileRelease {
-        ~CoefficientFileRelease() { korvel::refdata::UnloadApplicationCoefficientFile(); }
-    } releaseCoefficientFile;
 
     // Each worksheet tile opens a new, empty worksheet of its type.
     const std::pair<TfiAAMain::Tile, int> worksheetTiles[] = {

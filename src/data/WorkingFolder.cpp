@@ -10,9 +10,12 @@
 namespace korvel::data {
 namespace {
 
+// The folder chosen for this run. Its storage is never destroyed: objects that live until the
+// process ends (a test program's shared working folder, say) may still choose the folder while
+// they go, and must never find a destroyed string.
 QString& ChosenPath() {
-    static QString chosen;
-    return chosen;
+    static QString* const chosen = new QString;
+    return *chosen;
 }
 
 }  // namespace

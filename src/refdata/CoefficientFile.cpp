@@ -153,10 +153,8 @@ std::optional<int> ToWhole(std::optional<double> value) {
     return static_cast<int>(rounded);
 }
 
-std::unique_ptr<CoefficientFile>& LoadedFile() {
-    static std::unique_ptr<CoefficientFile> file;
-    return file;
-}
+// The file of the living ApplicationCoefficients object; a plain pointer, trivially destroyed.
+constinit const CoefficientFile* loadedFile = nullptr;
 
 }  // namespace
 
@@ -398,20 +396,28 @@ std::optional<CoefficientFile> OpenCoefficientFile(const QString& folder, QStrin
     return ReadCoefficientFile(folder + schema::CoefficientFileName(), error);
 }
 
-bool LoadApplicationCoefficientFile(QString* error) {
+ApplicationCoefficients::ApplicationCoefficients() : previous_(loadedFile) {}
+
+ApplicationCoefficients::~ApplicationCoefficients() {
+    if (loadedFile == file_.get()) {
+        loadedFile = previous_;
+    }
+}
+
+bool ApplicationCoefficients::load(QString* error) {
     const QString folder =
         data::WorkingFolder::Resolve(schema::Set2016Folder()) + QLatin1Char('/');
     std::optional<CoefficientFile> file = OpenCoefficientFile(folder, error);
     if (!file) {
         return false;
     }
-    LoadedFile() = std::make_unique<CoefficientFile>(std::move(*file));
+    auto loaded = std::make_unique<CoefficientFile>(std::move(*file));
+    loadedFile = loaded.get();
+    file_ = std::move(loaded);
     return true;
 }
 
-void UnloadApplicationCoefficientFile() { LoadedFile().reset(); }
-
-const CoefficientFile* ApplicationCoefficientFile() { return LoadedFile().get(); }
+const CoefficientFile* ApplicationCoefficientFile() { return loadedFile; }
 
 std::optional<int> TOValue(int tsaoThousandths, int zonePrice) {
     const CoefficientFile* file = ApplicationCoefficientFile();

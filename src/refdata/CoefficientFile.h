@@ -92,13 +92,26 @@ std::shared_ptr<const CoefficientFile> CachedCoefficientFile(const QString& file
 std::optional<CoefficientFile> OpenCoefficientFile(const QString& folder,
                                                    QString* error = nullptr);
 
-// The file the application loaded at start-up from its working folder's DBCnst16/, for the
-// whole run. LoadApplicationCoefficientFile() reads it (again) and returns false with the
-// reason when it cannot; the previous file is kept then. UnloadApplicationCoefficientFile()
-// lets it go at the end of the run.
-bool LoadApplicationCoefficientFile(QString* error = nullptr);
-void UnloadApplicationCoefficientFile();
-// The loaded file, or null before a successful load.
+// The file the application reads at start-up from its working folder's DBCnst16/, owned by an
+// object that main() keeps for the whole run: while the object lives and holds a file,
+// ApplicationCoefficientFile() and the lookups below answer from it; when it goes they fail
+// again. Nothing of it is left to the destruction of statics at exit.
+class ApplicationCoefficients {
+public:
+    ApplicationCoefficients();
+    ~ApplicationCoefficients();
+    ApplicationCoefficients(const ApplicationCoefficients&) = delete;
+    ApplicationCoefficients& operator=(const ApplicationCoefficients&) = delete;
+
+    // Reads the file (again); false with the reason when it cannot, the previous file kept.
+    bool load(QString* error = nullptr);
+
+private:
+    std::unique_ptr<CoefficientFile> file_;
+    const CoefficientFile* previous_;
+};
+
+// The loaded file, or null while none is loaded.
 const CoefficientFile* ApplicationCoefficientFile();
 
 // Lookups in the application's file; they fail while none is loaded.

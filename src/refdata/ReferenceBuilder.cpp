@@ -1092,4 +1092,16 @@ BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFo
     return result;
 }
 
+BuildResult ReadSourceTable(const QString& sourceFolder, const QString& relativeName) {
+    BuildResult result;
+    try {
+        const CsvTable table = ReadCsv(sourceFolder, relativeName);
+        result.rowCount = static_cast<long long>(table.records().size());
+        result.ok = true;
+    } catch (const SourceProblem& problem) {
+        result.error = problem.message;
+    }
+    return result;
+}
+
 }  // namespace korvel::refdata

@@ -31,4 +31,9 @@ struct BuildResult {
 // staging folder left by a build that was stopped is removed by the next build.
 BuildResult BuildReferenceSets(const QString& sourceFolder, const QString& outFolder);
 
+// Reads one CSV table of a source (relative to `sourceFolder`) exactly as the build reads it:
+// encoding, quoting, header and field counts; the rows read, or the file, line and reason.
+// Nothing is written.
+BuildResult ReadSourceTable(const QString& sourceFolder, const QString& relativeName);
+
 }  // namespace korvel::refdata

@@ -1,6 +1,7 @@
 #include "updates/InstallerSignature.h"
 
 #include "data/WorkingFolder.h"
+#include "updates/UpdateSource.h"
 
 #include <QFile>
 
@@ -31,6 +32,10 @@ QString SigningKeyPath() {
     const QString fromEnvironment = qEnvironmentVariable("KORVEL_UPDATE_KEY");
     if (!fromEnvironment.isEmpty()) {
         return fromEnvironment;
+    }
+    const QString saved = SavedUpdateSource().signingKeyPath;
+    if (!saved.isEmpty()) {
+        return saved;
     }
     return data::ShippedDataPath() + QStringLiteral("/update-signing-key.pem");
 }

@@ -6,8 +6,9 @@
 // The downloaded installer is started only when it carries the vendor's Ed25519 signature.
 namespace korvel::updates {
 
-// Where the vendor's public key (PEM) is read from: $KORVEL_UPDATE_KEY when set, else the file
-// "update-signing-key.pem" of the application's shipped data.
+// Where the vendor's public key (PEM) is read from: $KORVEL_UPDATE_KEY when set, else the key
+// saved with the update source on the settings page, else the file "update-signing-key.pem" of
+// the application's shipped data.
 QString SigningKeyPath();
 
 // Reads the public key file; empty with `error` set when it cannot be read.

@@ -1,12 +1,10 @@
 #include "updates/UpdateServer.h"
 
+#include "updates/UpdateSource.h"
+
 namespace korvel::updates {
 
-QUrl UpdateServerAddress() {
-    const QString fromEnvironment = qEnvironmentVariable("KORVEL_UPDATE_URL");
-    return QUrl(fromEnvironment.isEmpty() ? QStringLiteral(KORVEL_UPDATE_DEFAULT_URL)
-                                          : fromEnvironment);
-}
+QUrl UpdateServerAddress() { return QUrl(UpdateSourceAddress()); }
 
 QNetworkRequest UpdateRequest(const QString& pathAndQuery, int timeoutMs) {
     QString base = UpdateServerAddress().toString();

@@ -23,7 +23,8 @@ inline QString InstallerName() { return QStringLiteral("Upgrade/Setup.exe"); }
 // Connect and read time-out of every request, in milliseconds.
 inline constexpr int kDefaultTimeoutMs = 5000;
 
-// The server's address: $KORVEL_UPDATE_URL when set, else the address built in.
+// The server's address: $KORVEL_UPDATE_URL when set, else the one saved on the settings page
+// (UpdateSource.h); empty while no source is set.
 QUrl UpdateServerAddress();
 
 // A GET request for a path (with query) on the update server, with the headers the server

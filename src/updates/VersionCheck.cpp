@@ -7,6 +7,7 @@
 #include "updates/InstallerStarter.h"
 #include "updates/UpdateHttpClient.h"
 #include "updates/UpdateServer.h"
+#include "updates/UpdateSource.h"
 #include "updates/Version.h"
 
 #include <QFile>
@@ -202,6 +203,12 @@ QString NoNewerVersionMessage() { return QStringLiteral("Δεν υπάρχει �
 
 VersionCheckOutcome RunVersionCheck(bool interactive, UpdateHttpClient& client,
                                     VersionCheckView& view, TransferCounters& counters) {
+    if (!UpdateSourceConfigured()) {
+        if (interactive) {
+            view.noUpdateSource();
+        }
+        return VersionCheckOutcome::NoUpdateSource;
+    }
     view.checkStarted();
     const VersionCheckOutcome outcome = RunSteps(interactive, client, view, counters);
     if (outcome == VersionCheckOutcome::ConnectionFailed) {

@@ -30,6 +30,8 @@ public:
     virtual void installerRefused(const QString& reason) = 0;
     // The check is over: the please-wait window goes.
     virtual void checkFinished() = 0;
+    // Interactive check only: no update source is set, so nothing was asked.
+    virtual void noUpdateSource() {}
 };
 
 enum class VersionCheckOutcome {
@@ -39,6 +41,9 @@ enum class VersionCheckOutcome {
     DownloadTooShort,
     InstallerRefused,
     InstallerStarted,
+    // No update source is set: nothing was asked and no window shown; an interactive check
+    // said so through noUpdateSource().
+    NoUpdateSource,
 };
 
 // The question asked when the server has a newer version.

@@ -186,21 +186,25 @@ TEST_F(CoefficientFileTest, AMissingFileIsReportedWithItsPath) {
     EXPECT_TRUE(error.contains(QStringLiteral("/none/TOK2002.TXT"))) << error.toStdString();
 }
 
-TEST(ApplicationCoefficientFile, IsLoadedFromTheWorkingFolderAndAnswersTheLookups) {
+TEST(ApplicationCoefficientFile, IsLoadedFromTheWorkingFolderAndAnswersWhileItsOwnerLives) {
     test::TemporaryWorkingFolder working;
-    UnloadApplicationCoefficientFile();
     EXPECT_EQ(TOValue(1000, 1500), std::nullopt);
-    QString error;
-    EXPECT_FALSE(LoadApplicationCoefficientFile(&error));
-    EXPECT_FALSE(error.isEmpty());
+    {
+        ApplicationCoefficients coefficients;
+        QString error;
+        EXPECT_FALSE(coefficients.load(&error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(ApplicationCoefficientFile(), nullptr);
 
-    working.touch(QStringLiteral("DBCnst16/TOK2002.TXT"), GridFileText());
-    ASSERT_TRUE(LoadApplicationCoefficientFile(&error)) << error.toStdString();
-    // Read once: the lookups do not need the file any more.
-    QFile::remove(working.file(QStringLiteral("DBCnst16/TOK2002.TXT")));
-    EXPECT_EQ(TOValue(1000, 1500), 13110);
-    EXPECT_EQ(KValue(1000, 105), 113);
-    UnloadApplicationCoefficientFile();
+        working.touch(QStringLiteral("DBCnst16/TOK2002.TXT"), GridFileText());
+        ASSERT_TRUE(coefficients.load(&error)) << error.toStdString();
+        // Read once: the lookups do not need the file any more, and a failed reload keeps it.
+        QFile::remove(working.file(QStringLiteral("DBCnst16/TOK2002.TXT")));
+        EXPECT_EQ(TOValue(1000, 1500), 13110);
+        EXPECT_FALSE(coefficients.load(&error));
+        EXPECT_EQ(KValue(1000, 105), 113);
+    }
+    EXPECT_EQ(ApplicationCoefficientFile(), nullptr);
     EXPECT_EQ(KValue(1000, 105), std::nullopt);
 }
 

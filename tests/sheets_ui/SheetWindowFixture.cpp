@@ -10,6 +10,7 @@
 #include "refdata/ui/TfiDimoiList.h"
 #include "refdata/ui/TfiDromList.h"
 #include "refdata/ui/TfiSqr.h"
+#include "support/SharedFixtures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -38,6 +39,10 @@ void SheetWindowFixture::SetUpTestSuite() {
     temporary_ = std::make_unique<QTemporaryDir>();
     qputenv("TMPDIR", temporary_->path().toUtf8());
     working_ = std::make_unique<korvel::test::TemporaryWorkingFolder>();
+    korvel::test::ReleaseWhenTestsEnd([] {
+        working_.reset();
+        temporary_.reset();
+    });
     const refdata::BuildResult built = refdata::BuildReferenceSets(
         korvel::test::TestDataPath(QStringLiteral("sheets_ui/fixture")), working_->path());
     ASSERT_TRUE(built.ok) << built.error.toStdString();

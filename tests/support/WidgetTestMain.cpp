@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ProcessTemporaryFolder.h"
+#include "support/SharedFixtures.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     const korvel::test::ProcessTemporaryFolder temporaryFolder;
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    korvel::test::ReleaseSharedFixtures();
+    return result;
 }

@@ -17,7 +17,9 @@ const char* const kHeaders[AreaListModel::kColumnCount] = {
 
 }  // namespace
 
-AreaListModel::AreaListModel(QObject* parent) : QAbstractTableModel(parent) {}
+// The fonts belong to the model, not to statics: a font must not outlive the application object.
+AreaListModel::AreaListModel(QObject* parent)
+    : QAbstractTableModel(parent), cellFont_(CellFont()), hitFont_(HitFont()) {}
 
 void AreaListModel::setRows(std::vector<AreaListRow> rows) {
     beginResetModel();
@@ -69,11 +71,8 @@ QVariant AreaListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return cellText(index.row(), index.column());
-        case Qt::FontRole: {
-            static const QFont cell = CellFont();
-            static const QFont found = HitFont();
-            return hit ? found : cell;
-        }
+        case Qt::FontRole:
+            return hit ? hitFont_ : cellFont_;
         case Qt::ForegroundRole:
             return hit ? QColor(Qt::blue) : QColor(Qt::black);
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -68,6 +69,8 @@ private:
     std::vector<AreaListRow> rows_;
     std::vector<QString> markers_;
     int markedRow_ = -1;
+    QFont cellFont_;
+    QFont hitFont_;
 };
 
 }  // namespace korvel::refdata

@@ -1,12 +1,14 @@
 #include "updates/ui/StartupCheck.h"
 
 #include "updates/AutomaticCheckSetting.h"
+#include "updates/UpdateSource.h"
 #include "updates/ui/TfiNewVer.h"
 
 namespace korvel::updates {
 
 void RunStartupVersionCheck(QWidget* parent) {
-    if (!AutomaticCheckEnabled()) {
+    // Without an update source there is nothing to ask; a fresh installation starts quietly.
+    if (!AutomaticCheckEnabled() || !UpdateSourceConfigured()) {
         return;
     }
     TfiNewVer newVersion(parent);

@@ -1,6 +1,7 @@
 #include "updates/ui/TfiNewVer.h"
 
 #include "common/widgets/Messages.h"
+#include "updates/UpdateSource.h"
 #include "updates/ui/StatusPanels.h"
 #include "updates/ui/TfiNoConnection.h"
 
@@ -50,6 +51,8 @@ public:
 
     void checkFinished() override { noConnection_.reset(); }
 
+    void noUpdateSource() override { ui::ShowInformation(&owner_, NoUpdateSourceMessage()); }
+
 private:
     QWidget* messageParent() const { return noConnection_.get(); }
 
@@ -69,6 +72,13 @@ TfiNewVer::TfiNewVer(QWidget* parent) : QDialog(parent, Qt::Tool) {
     lbInfo_->setObjectName(QStringLiteral("lbInfo"));
     lbInfo_->setWordWrap(true);
 
+    // While no update source is set the window says so at once, and where to set it.
+    lbNoUpdateSource_ = new QLabel(NoUpdateSourceMessage(), this);
+    lbNoUpdateSource_->setObjectName(QStringLiteral("lbNoUpdateSource"));
+    lbNoUpdateSource_->setWordWrap(true);
+    lbNoUpdateSource_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    lbNoUpdateSource_->setVisible(!UpdateSourceConfigured());
+
     btUpdate_ = new QPushButton(QStringLiteral("Ενημέρωση"), this);
     btUpdate_->setObjectName(QStringLiteral("btUpdate"));
     connect(btUpdate_, &QPushButton::clicked, this, &TfiNewVer::btUpdateClick);
@@ -86,6 +96,7 @@ TfiNewVer::TfiNewVer(QWidget* parent) : QDialog(parent, Qt::Tool) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbInfo_);
+    layout->addWidget(lbNoUpdateSource_);
     layout->addLayout(buttons);
     layout->addWidget(pbInfo_);
     layout->addWidget(sbInfo_);

@@ -35,6 +35,7 @@ private:
 
     UpdateHttpClient http_;
     QLabel* lbInfo_;
+    QLabel* lbNoUpdateSource_;
     QPushButton* btUpdate_;
     QPushButton* btExit_;
     QProgressBar* pbInfo_;

@@ -3,14 +3,21 @@
 #include "common/widgets/Messages.h"
 #include "store/ui/BackupPage.h"
 #include "updates/AutomaticCheckSetting.h"
+#include "updates/UpdateSource.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +41,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     cbAutoCheckUpdate_->setObjectName(QStringLiteral("cbAutoCheckUpdate"));
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(cbAutoCheckUpdate_);
+    generalLayout->addWidget(createUpdateSourceGroup(general));
     generalLayout->addStretch();
     pcSettings_->addWidget(general);
 
@@ -70,6 +78,117 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     }
     lvCategories_->setCurrentRow(0);
     resize(480, 260);
+}
+
+QGroupBox* TfiSettings::createUpdateSourceGroup(QWidget* page) {
+    auto* group = new QGroupBox(QStringLiteral("Πηγή ενημερώσεων"), page);
+    group->setObjectName(QStringLiteral("gbUpdateSource"));
+    // Room for a whole address and key path, and for the reason of a refusal under them; the
+    // window grows to it when shown.
+    group->setMinimumSize(460, 190);
+    const UpdateSource saved = SavedUpdateSource();
+
+    edUpdateAddress_ = new QLineEdit(saved.address, group);
+    edUpdateAddress_->setObjectName(QStringLiteral("edUpdateAddress"));
+    edUpdateAddress_->setPlaceholderText(QStringLiteral("http://διακομιστής"));
+    edSigningKey_ = new QLineEdit(saved.signingKeyPath, group);
+    edSigningKey_->setObjectName(QStringLiteral("edSigningKey"));
+    edSigningKey_->setPlaceholderText(QStringLiteral("το κλειδί της εγκατάστασης"));
+    edSigningKey_->setMinimumWidth(200);
+    btSigningKey_ = new QPushButton(QStringLiteral("Αναζήτηση..."), group);
+    btSigningKey_->setObjectName(QStringLiteral("btSigningKey"));
+    btSigningKey_->setAutoDefault(false);
+    auto* note = new QLabel(
+        QStringLiteral("Χωρίς διεύθυνση δεν γίνεται έλεγχος νέων εκδόσεων. Το κλειδί υπογραφής "
+                       "(αρχείο PEM) επαληθεύει κάθε πρόγραμμα ενημέρωσης πριν εκτελεστεί."),
+        group);
+    note->setObjectName(QStringLiteral("lbUpdateSourceNote"));
+    note->setWordWrap(true);
+    lbUpdateSourceProblem_ = new QLabel(group);
+    lbUpdateSourceProblem_->setObjectName(QStringLiteral("lbUpdateSourceProblem"));
+    lbUpdateSourceProblem_->setWordWrap(true);
+    lbUpdateSourceProblem_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lbUpdateSourceProblem_->hide();
+
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addWidget(edSigningKey_, 1);
+    keyRow->addWidget(btSigningKey_);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Διεύθυνση διακομιστή:"), edUpdateAddress_);
+    form->addRow(QStringLiteral("Κλειδί υπογραφής:"), keyRow);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(form);
+    layout->addWidget(lbUpdateSourceProblem_);
+    layout->addWidget(note);
+
+    // Leaving a field saves it, or shows beside it why it cannot be saved.
+    connect(edUpdateAddress_, &QLineEdit::editingFinished, this, [this] { saveUpdateSource(false); });
+    connect(edSigningKey_, &QLineEdit::editingFinished, this, [this] { saveUpdateSource(false); });
+    connect(btSigningKey_, &QPushButton::clicked, this, &TfiSettings::btSigningKeyClick);
+    for (QWidget* control : {static_cast<QWidget*>(edUpdateAddress_),
+                             static_cast<QWidget*>(edSigningKey_),
+                             static_cast<QWidget*>(btSigningKey_)}) {
+        control->installEventFilter(this);
+    }
+    return group;
+}
+
+std::optional<QString> TfiSettings::updateSourceProblem() const {
+    const QString address = edUpdateAddress_->text().trimmed();
+    if (const std::optional<QString> problem = UpdateAddressProblem(address)) {
+        return problem;
+    }
+    const QString key = edSigningKey_->text().trimmed();
+    if (!key.isEmpty() && !QFileInfo(key).isFile()) {
+        return QStringLiteral("Το αρχείο κλειδιού «%1» δεν βρέθηκε.").arg(key);
+    }
+    return std::nullopt;
+}
+
+bool TfiSettings::saveUpdateSource(bool tellUser) {
+    if (savingSource_) {
+        return false;
+    }
+    const QScopedValueRollback<bool> saving(savingSource_, true);
+    const std::optional<QString> problem = updateSourceProblem();
+    lbUpdateSourceProblem_->setText(problem.value_or(QString()));
+    lbUpdateSourceProblem_->setVisible(problem.has_value());
+    if (problem) {
+        if (tellUser) {
+            ui::ShowError(this, *problem);
+        }
+        return false;
+    }
+    const UpdateSource typed{edUpdateAddress_->text().trimmed(), edSigningKey_->text().trimmed()};
+    const UpdateSource saved = SavedUpdateSource();
+    if (typed.address == saved.address && typed.signingKeyPath == saved.signingKeyPath) {
+        return true;
+    }
+    QString error;
+    if (!SaveUpdateSource(typed, &error)) {
+        ui::ShowError(this, QStringLiteral("Η πηγή ενημερώσεων δεν αποθηκεύτηκε: %1.").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void TfiSettings::btSigningKeyClick() {
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Κλειδί υπογραφής ενημερώσεων"), edSigningKey_->text(),
+        QStringLiteral("Κλειδιά PEM (*.pem);;Όλα τα αρχεία (*)"));
+    if (!chosen.isEmpty()) {
+        edSigningKey_->setText(chosen);
+        saveUpdateSource(false);
+    }
+}
+
+// Closing saves what was typed last; an address or key that cannot serve keeps the window open
+// with the reason, so nothing typed is lost unseen.
+void TfiSettings::done(int result) {
+    if (!saveUpdateSource(true)) {
+        return;
+    }
+    QDialog::done(result);
 }
 
 void TfiSettings::setAutoCheckUpdate(bool checked) { cbAutoCheckUpdate_->setChecked(checked); }

@@ -2,6 +2,7 @@
 
 #include "data/UserTables.h"
 #include "refdata/ReferenceBuilder.h"
+#include "support/SharedFixtures.h"
 
 #include <QDir>
 
@@ -18,6 +19,10 @@ void UiFixture::SetUpTestSuite() {
     // The scratch copies of this program stay apart from any other program's.
     qputenv("TMPDIR", temporary_->path().toUtf8());
     working_ = std::make_unique<korvel::test::TemporaryWorkingFolder>();
+    korvel::test::ReleaseWhenTestsEnd([] {
+        working_.reset();
+        temporary_.reset();
+    });
     const BuildResult built = BuildReferenceSets(
         korvel::test::TestDataPath(QStringLiteral("refdata/ui/fixture")), working_->path());
     ASSERT_TRUE(built.ok) << built.error.toStdString();
