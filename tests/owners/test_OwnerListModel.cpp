@@ -47,6 +47,9 @@ struct NearestCase {
     const char* expectedKey;  // the AFM or BigName of the row reached
 };
 
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+
 class NearestSearch : public OwnerListOrder, public ::testing::WithParamInterface<NearestCase> {};
 
 TEST_P(NearestSearch, MovesToTheFirstOwnerAtOrAfterTheText) {

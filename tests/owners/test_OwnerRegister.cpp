@@ -41,6 +41,9 @@ struct RefusalCase {
     const char* messagePart;
 };
 
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveRefusals : public OwnerFixture, public ::testing::WithParamInterface<RefusalCase> {
 protected:
     void SetUp() override {

@@ -140,6 +140,9 @@ struct MissingNumberCase {
     const char* message;
 };
 
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const MissingNumberCase& c, std::ostream* os) { *os << c.name; }
+
 class MissingTaxNumber : public OwnerForm,
                          public ::testing::WithParamInterface<MissingNumberCase> {};
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel::updates {
 namespace {
 
@@ -68,6 +70,9 @@ struct AddressCase {
     const char* address;
     bool accepted;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateAddress : public ::testing::TestWithParam<AddressCase> {};
 

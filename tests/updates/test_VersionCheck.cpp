@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace korvel::updates {
@@ -96,6 +98,9 @@ struct CurrentVersionCase {
     const char* name;
     const char* answer;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const CurrentVersionCase& c, std::ostream* os) { *os << c.name; }
 
 class CurrentVersion : public VersionCheckAgainstServer,
                        public ::testing::WithParamInterface<CurrentVersionCase> {};
@@ -222,6 +227,9 @@ struct RefusalCase {
     const char* reasonContains;  // part of the message the user sees
 };
 
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class InstallerRefusal : public VersionCheckAgainstServer,
                          public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -280,6 +288,9 @@ struct FailureCase {
     const char* name;
     Fault fault;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectionFailure : public VersionCheckAgainstServer,
                           public ::testing::WithParamInterface<FailureCase> {};

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel::updates {
 namespace {
 
@@ -95,6 +97,9 @@ struct NoConnectionCase {
     const char* name;
     bool serverRunning;  // false: connection refused; true: the server never answers
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const NoConnectionCase& c, std::ostream* os) { *os << c.name; }
 
 class NoConnection : public NewVersionWindow,
                      public ::testing::WithParamInterface<NoConnectionCase> {};

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel::updates {
 namespace {
 
@@ -32,6 +34,9 @@ struct ContinueCase {
     const char* name;
     bool notCheck;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const ContinueCase& c, std::ostream* os) { *os << c.name; }
 
 class ContinueAfterFailure : public ::testing::TestWithParam<ContinueCase> {};
 

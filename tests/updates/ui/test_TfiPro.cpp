@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel::updates {
 namespace {
 
@@ -61,6 +63,9 @@ struct UnavailableCase {
     bool answers;
 };
 
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const UnavailableCase& c, std::ostream* os) { *os << c.name; }
+
 class UnavailablePage : public IntroductoryNote,
                         public ::testing::WithParamInterface<UnavailableCase> {};
 
@@ -90,6 +95,9 @@ struct ExitCase {
     bool notAgain;
     bool byEscape;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingTheNote : public IntroductoryNote, public ::testing::WithParamInterface<ExitCase> {};
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvel::updates {
 namespace {
 
@@ -24,6 +26,9 @@ struct OpenCase {
     const char* name;
     bool markerPresent;
 };
+
+// Test names and failure reports show the case's name, not its bytes.
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsOpened : public ::testing::TestWithParam<OpenCase> {};
 
