@@ -1,6 +1,10 @@
 # Compiler options shared by every Korvel target, applied through korvel_target_defaults().
 
-option(KORVEL_PRECOMPILE_HEADERS "Precompile the Qt and test headers of each target" ON)
+# Precompiled headers are off by default: most targets have few sources, so each target's header
+# image (130-170 MB) costs about what it saves, and with ccache every compilation must hash it.
+# Measured on 2 cores from an empty cache, release, one window test program and its libraries:
+# 108 CPU-seconds with them, 99 without.
+option(KORVEL_PRECOMPILE_HEADERS "Precompile the Qt and test headers of each target" OFF)
 # A unity build compiles the sources of each library in batches, as one source per batch. Names in
 # anonymous namespaces then meet across files of a batch, so it is off unless asked for.
 option(KORVEL_UNITY_BUILD "Compile the sources of each library in batches" OFF)
