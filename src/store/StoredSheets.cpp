@@ -30,9 +30,14 @@ StoreSheetOutcome StoreNewSheet(const sheets::SheetRecord& record, bool replace)
         return outcome;
     }
     QSqlDatabase& database = store->database();
-    data::TransactionGuard transaction(database);
+    data::TransactionGuard transaction(database, data::TransactionGuard::Kind::Writing);
     if (!transaction.started()) {
         outcome.storageError = database.lastError().text();
+        return outcome;
+    }
+    // Other seats' saves wait until this one is over, so that two of them never both find a
+    // description free.
+    if (!data::LockForWriting(database, QStringLiteral("EntosAS"), &outcome.storageError)) {
         return outcome;
     }
     // The description as the row keeps it (cut to 50), so that the look-up finds what the
