@@ -68,8 +68,11 @@ CheckedServers& Checked() {
 }
 
 // A session on the office's server, its tables made on first use.
-std::unique_ptr<SqlConnection> OpenServer(const ServerAddress& server, QString* error) {
-    const QString password = LookupServerPassword(server).value_or(QString());
+std::unique_ptr<SqlConnection> OpenServer(const ServerAddress& server, QString* error,
+                                          const QString& typedPassword = QString()) {
+    const QString password = typedPassword.isEmpty()
+                                 ? LookupServerPassword(server).value_or(QString())
+                                 : typedPassword;
     auto connection = std::make_unique<SqlConnection>(server, password);
     if (!connection->isOpen()) {
         if (error != nullptr) {
@@ -94,6 +97,10 @@ std::unique_ptr<SqlConnection> OpenServer(const ServerAddress& server, QString* 
 }
 
 }  // namespace
+
+bool CheckServerConnection(const ServerAddress& server, const QString& password, QString* error) {
+    return OpenServer(server, error, password) != nullptr;
+}
 
 QString TfiFiles::SheetStorePath() { return WorkingFolder::Resolve(SheetStoreName()); }
 QString TfiFiles::OwnerRegisterPath() { return WorkingFolder::Resolve(OwnerRegisterName()); }

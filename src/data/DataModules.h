@@ -37,6 +37,12 @@ public:
     std::unique_ptr<SqlConnection> openOwnerRegisterForWriting(QString* error = nullptr) const;
 };
 
+// Connects to the server as the settings window's connection test does: with the password given
+// (empty: the one kept in the secret store, else $PGPASSWORD or ~/.pgpass), making the tables on
+// first use. False with the reason in `error`.
+bool CheckServerConnection(const ServerAddress& server, const QString& password,
+                           QString* error = nullptr);
+
 class TfiDBFiles {
 public:
     // Prepares the temporary folder and the working copy of the scratch block table: the

@@ -83,6 +83,10 @@ std::optional<ServerAddress> ParseServerAddress(const QString& text, QString* er
         authority = authority.left(colon);
     }
     server.host = Decoded(authority);
+    // An IPv6 address is written in brackets; the server library takes it without.
+    if (server.host.startsWith(u'[') && server.host.endsWith(u']')) {
+        server.host = server.host.mid(1, server.host.size() - 2);
+    }
     server.database = Decoded(database);
     return server;
 }

@@ -7,6 +7,7 @@
 #include "data/SqlConnection.h"
 #include "data/UserStore.h"
 #include "data/UserTables.h"
+#include "lists/SavedSheetListModel.h"
 #include "sheets/SheetStore.h"
 #include "store/StoredSheets.h"
 #include "store/UserDataExchange.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <set>
@@ -223,6 +225,34 @@ TEST_P(StoreEngineTest, DescriptionsSortByteByByte) {
                                   QStringLiteral("όροφος")}));
 }
 
+// The saved-sheet list reads the store's type and description columns on either engine, in the
+// order of the folded descriptions; a row reads and deletes through the list.
+TEST_P(StoreEngineTest, TheSavedSheetListListsReadsAndDeletes) {
+    const int upstairs = Serve(StoreInput(1, QStringLiteral("Όροφος 2"))).value("AA").toInt();
+    const int store = Serve(StoreInput(4, QStringLiteral("αποθήκη"))).value("AA").toInt();
+    const int second = Serve(StoreInput(1, QStringLiteral("Β' όροφος"))).value("AA").toInt();
+    lists::SavedSheetListModel list;
+    QString error;
+    ASSERT_TRUE(list.open(0, &error)) << error.toStdString();
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.aaAt(0), store);
+    EXPECT_EQ(list.aaAt(1), second);
+    EXPECT_EQ(list.aaAt(2), upstairs);
+    EXPECT_EQ(list.entTypeAt(0), 4);
+    EXPECT_EQ(list.nearestRow(QStringLiteral("ορ")), 2);
+
+    ASSERT_TRUE(list.open(1, &error)) << error.toStdString();
+    ASSERT_EQ(list.rowCount(), 2);
+    sheets::SheetRecord record;
+    ASSERT_TRUE(list.readRow(1, record, &error)) << error.toStdString();
+    EXPECT_EQ(record.aa, upstairs);
+    EXPECT_EQ(record.entypoDescr, QStringLiteral("Όροφος 2"));
+    EXPECT_FALSE(record.rowStamp.isEmpty());
+    ASSERT_TRUE(list.deleteRow(0, &error)) << error.toStdString();
+    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(ListStoredSheets(0, QString()).size(), 2u);
+}
+
 // A copy of the office moves between the engines unchanged: exported from one, imported into
 // the other and exported again, it is the same copy; the numbering goes on after it.
 TEST_P(StoreEngineTest, ACopyMovesBetweenFilesAndServerUnchanged) {
@@ -239,7 +269,7 @@ TEST_P(StoreEngineTest, ACopyMovesBetweenFilesAndServerUnchanged) {
     PrepareTemplates(other.path());
     if (GetParam() == StoreEngine::SQLite) {
         if (!server_->running()) {
-            GTEST_SKIP() << server_->whyNot().toStdString();
+            GTEST_SKIP() << "No PostgreSQL server could be started: " << server_->whyNot().toStdString();
         }
         const QString name = database_.isEmpty() ? QStringLiteral("moved") : database_ + u'm';
         data::UseUserStore(data::UserStoreConfig{StoreEngine::PostgreSQL,
@@ -366,6 +396,64 @@ TEST_P(StoreEngineTest, TwoSeatsSavingOneDescriptionStoreItOnce) {
             << "description " << n;
     }
     EXPECT_EQ(ListStoredSheets(0, QString()).size(), std::size_t{kDescriptions});
+}
+
+// The calculator moves an office from its folder to the server, or from the server to a folder,
+// and back through pipes: the copy that comes back is the copy that left.
+TEST_P(StoreEngineTest, TheCalculatorMovesAnOfficeToTheOtherEngineAndBack) {
+    if (!server_->running()) {
+        GTEST_SKIP() << "No PostgreSQL server could be started: " << server_->whyNot().toStdString();
+    }
+    ASSERT_EQ(Op("storeOwner", Owner(QStringLiteral("090000045"), QStringLiteral("ΑΒ"))).value("code").toInt(), 1);
+    ASSERT_TRUE(Serve(StoreInput(2, QStringLiteral("Κατάστημα"))).contains(QStringLiteral("AA")));
+    const auto calc = [](const QStringList& arguments, const QByteArray& input) {
+        QProcess process;
+        process.start(QStringLiteral(KORVEL_CALC_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForStarted(30000));
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return process.readAllStandardOutput();
+    };
+    // A place of the other engine (and later one more of this test's own engine).
+    static int places = 0;
+    QTemporaryDir folders;
+    const auto place = [&](StoreEngine engine) {
+        const QString home = folders.filePath(QStringLiteral("home%1").arg(++places));
+        PrepareTemplates(home);
+        QStringList arguments = {QStringLiteral("--home"), home, QStringLiteral("--store")};
+        if (engine == StoreEngine::SQLite) {
+            return arguments << QStringLiteral("sqlite");
+        }
+        const QString name = QStringLiteral("place%1").arg(places);
+        EXPECT_FALSE(server_->createDatabase(name).database.isEmpty());
+        return arguments << server_->url(name);
+    };
+    const StoreEngine other =
+        GetParam() == StoreEngine::SQLite ? StoreEngine::PostgreSQL : StoreEngine::SQLite;
+
+    const QByteArray copy = calc(QStringList{QStringLiteral("export")} + storeArguments(), {});
+    ASSERT_TRUE(copy.startsWith("{\"format\":\"korvel-userdata\""));
+    const QStringList there = place(other);
+    EXPECT_EQ(calc(QStringList{QStringLiteral("import")} + there, copy).trimmed(),
+              QByteArrayLiteral("{\"owners\":1,\"sheets\":1}"));
+    const QByteArray moved = calc(QStringList{QStringLiteral("export")} + there, {});
+    EXPECT_EQ(moved.toStdString(), copy.toStdString());
+
+    const QStringList back = place(GetParam());
+    calc(QStringList{QStringLiteral("import")} + back, moved);
+    EXPECT_EQ(calc(QStringList{QStringLiteral("export")} + back, {}).toStdString(),
+              copy.toStdString());
+
+    // A password on the command line is refused before anything is touched.
+    QProcess refused;
+    refused.start(QStringLiteral(KORVEL_CALC_PROGRAM),
+                  {QStringLiteral("export"), QStringLiteral("--store"),
+                   QStringLiteral("postgresql://korvel:secret@localhost/office")});
+    ASSERT_TRUE(refused.waitForFinished(60000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, StoreEngineTest,

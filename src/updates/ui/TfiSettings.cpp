@@ -2,6 +2,7 @@
 
 #include "common/widgets/Messages.h"
 #include "store/ui/BackupPage.h"
+#include "store/ui/StoreServerGroup.h"
 #include "updates/AutomaticCheckSetting.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     cbAutoCheckUpdate_->setObjectName(QStringLiteral("cbAutoCheckUpdate"));
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(cbAutoCheckUpdate_);
+    generalLayout->addWidget(new store::StoreServerGroup(general));
     generalLayout->addStretch();
     pcSettings_->addWidget(general);
 
