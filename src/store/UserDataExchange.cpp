@@ -561,6 +561,14 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
             fail(query);
             return outcome;
         }
+        // The server plans its look-ups (a description, a tax number) from the tables'
+        // statistics; after a restore of many rows they are brought up to date at once, or a
+        // look-up would read the whole table until the server's own pass comes round.
+        if (server && (!query.exec(QStringLiteral("ANALYZE EntosAS")) ||
+                       !query.exec(QStringLiteral("ANALYZE Contacts")))) {
+            fail(query);
+            return outcome;
+        }
         ownerInserts.clear();
         insertSheet.finish();
         query.finish();
