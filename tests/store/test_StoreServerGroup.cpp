@@ -9,7 +9,9 @@
 #include "support/PostgresServer.h"
 #include "updates/ui/TfiSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,14 @@ TEST_F(StoreServerGroupTest, ConnectsKeepsTheChoiceAndNeverThePassword) {
     updates::TfiSettings settings;
     EXPECT_TRUE(Find<QCheckBox>(&settings, "cbStoreServer")->isChecked());
     EXPECT_EQ(Find<QLineEdit>(&settings, "edStoreDatabase")->text(), QStringLiteral("office"));
+    // A picture of the page for looking at its layout, when KORVEL_GRAB_FOLDER names a folder.
+    const QByteArray pictures = qgetenv("KORVEL_GRAB_FOLDER");
+    if (!pictures.isEmpty()) {
+        settings.show();
+        QApplication::processEvents();
+        settings.grab().save(QDir(QString::fromLocal8Bit(pictures)).filePath(
+            QStringLiteral("TfiSettings_server.png")));
+    }
 
     // Back to the files.
     Find<QCheckBox>(&group, "cbStoreServer")->click();

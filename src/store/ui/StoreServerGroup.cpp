@@ -34,6 +34,7 @@ StoreServerGroup::StoreServerGroup(QWidget* parent)
     cbStoreServer_->setObjectName(QStringLiteral("cbStoreServer"));
     edStoreHost_ = Field(this, "edStoreHost", 255);
     edStoreHost_->setPlaceholderText(QStringLiteral("π.χ. server.grafeio.lan"));
+    edStoreHost_->setMinimumWidth(240);
     edStorePort_ = new QSpinBox(this);
     edStorePort_->setObjectName(QStringLiteral("edStorePort"));
     edStorePort_->setRange(1, 65535);
