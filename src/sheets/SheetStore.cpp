@@ -126,9 +126,12 @@ SheetSave SaveSheetChecked(const SheetRecord& record, int entType, const SheetSa
         return SheetSave::Failed;
     }
     if (checks.descriptionMustBeFree) {
+        // No LIMIT: a server without fresh statistics would then rather read the table from
+        // the start than use the description index.
         QSqlQuery lookup(database);
+        lookup.setForwardOnly(true);
         lookup.prepare(
-            QStringLiteral("SELECT 1 FROM EntosAS WHERE EntypoDescr = :descr LIMIT 1"));
+            QStringLiteral("SELECT AA FROM EntosAS WHERE EntypoDescr = :descr"));
         lookup.bindValue(QStringLiteral(":descr"), record.entypoDescr.left(50));
         if (!lookup.exec()) {
             SetError(error, lookup.lastError().text());
@@ -227,7 +230,7 @@ bool DescriptionInUse(const QString& description, QString* error) {
         return false;
     }
     QSqlQuery query(store->database());
-    query.prepare(QStringLiteral("SELECT 1 FROM EntosAS WHERE EntypoDescr = :descr LIMIT 1"));
+    query.prepare(QStringLiteral("SELECT AA FROM EntosAS WHERE EntypoDescr = :descr"));
     query.bindValue(QStringLiteral(":descr"), description);
     if (!query.exec()) {
         SetError(error, query.lastError().text());
