@@ -1,11 +1,15 @@
 #include "data/DataModules.h"
 
 #include "data/PrivateFolder.h"
+#include "data/SecretStore.h"
 #include "data/UserTables.h"
 #include "data/WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace korvel::data {
@@ -51,18 +55,84 @@ std::unique_ptr<SqlConnection> OpenExisting(const QString& path, SqlConnection::
     return Open(path, mode, error);
 }
 
+// The server databases whose layout this run has already checked, so that each connection after
+// the first costs no schema look-up.
+struct CheckedServers {
+    QMutex mutex;
+    QSet<QString> addresses;
+};
+
+CheckedServers& Checked() {
+    static CheckedServers checked;
+    return checked;
+}
+
+// A session on the office's server, its tables made on first use.
+std::unique_ptr<SqlConnection> OpenServer(const ServerAddress& server, QString* error,
+                                          const QString& typedPassword = QString()) {
+    const QString password = typedPassword.isEmpty()
+                                 ? LookupServerPassword(server).value_or(QString())
+                                 : typedPassword;
+    auto connection = std::make_unique<SqlConnection>(server, password);
+    if (!connection->isOpen()) {
+        if (error != nullptr) {
+            *error = connection->lastError();
+        }
+        return nullptr;
+    }
+    const QString address = ServerAddressText(server);
+    CheckedServers& checked = Checked();
+    {
+        const QMutexLocker lock(&checked.mutex);
+        if (checked.addresses.contains(address)) {
+            return connection;
+        }
+    }
+    if (!CreateServerSchema(connection->database(), error)) {
+        return nullptr;
+    }
+    const QMutexLocker lock(&checked.mutex);
+    checked.addresses.insert(address);
+    return connection;
+}
+
 }  // namespace
+
+bool CheckServerConnection(const ServerAddress& server, const QString& password, QString* error) {
+    return OpenServer(server, error, password) != nullptr;
+}
 
 QString TfiFiles::SheetStorePath() { return WorkingFolder::Resolve(SheetStoreName()); }
 QString TfiFiles::OwnerRegisterPath() { return WorkingFolder::Resolve(OwnerRegisterName()); }
-bool TfiFiles::SheetStoreExists() { return QFileInfo::exists(SheetStorePath()); }
-bool TfiFiles::OwnerRegisterExists() { return QFileInfo::exists(OwnerRegisterPath()); }
+bool TfiFiles::UsesServer() { return CurrentUserStore().engine == StoreEngine::PostgreSQL; }
+// The server's tables are there for every seat: they are made on first use.
+bool TfiFiles::SheetStoreExists() { return UsesServer() || QFileInfo::exists(SheetStorePath()); }
+bool TfiFiles::OwnerRegisterExists() {
+    return UsesServer() || QFileInfo::exists(OwnerRegisterPath());
+}
+
+std::unique_ptr<SqlConnection> TfiFiles::openUserTables(QString* error) {
+    const UserStoreConfig config = CurrentUserStore();
+    if (config.engine == StoreEngine::PostgreSQL) {
+        return OpenServer(config.server, error);
+    }
+    if (error != nullptr) {
+        *error = QStringLiteral("Οι πίνακες του χρήστη δεν βρίσκονται σε διακομιστή.");
+    }
+    return nullptr;
+}
 
 std::unique_ptr<SqlConnection> TfiFiles::openSheetStoreForReading(QString* error) const {
+    if (UsesServer()) {
+        return openUserTables(error);
+    }
     return OpenExisting(SheetStorePath(), SqlConnection::Mode::ReadOnly, error);
 }
 
 std::unique_ptr<SqlConnection> TfiFiles::openSheetStoreForWriting(QString* error) const {
+    if (UsesServer()) {
+        return openUserTables(error);
+    }
     if (!SheetStoreExists() && !CreateSheetStoreFromTemplate(error)) {
         return nullptr;
     }
@@ -74,10 +144,16 @@ std::unique_ptr<SqlConnection> TfiFiles::openSheetStoreForWriting(QString* error
 }
 
 std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForReading(QString* error) const {
+    if (UsesServer()) {
+        return openUserTables(error);
+    }
     return OpenExisting(OwnerRegisterPath(), SqlConnection::Mode::ReadOnly, error);
 }
 
 std::unique_ptr<SqlConnection> TfiFiles::openOwnerRegisterForWriting(QString* error) const {
+    if (UsesServer()) {
+        return openUserTables(error);
+    }
     if (!OwnerRegisterExists() && !CreateOwnerTableFromTemplate(error)) {
         return nullptr;
     }

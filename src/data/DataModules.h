@@ -17,8 +17,15 @@ public:
     // The sheet store and the owner register as files of the working folder.
     static QString SheetStorePath();
     static QString OwnerRegisterPath();
+    // True when the tables are there to be read: the files exist, or the tables live on the
+    // office's server (CurrentUserStore()), where they are made on first use.
     static bool SheetStoreExists();
     static bool OwnerRegisterExists();
+    // True when the user tables live on the office's database server instead of the files.
+    static bool UsesServer();
+    // A session on the server holding both user tables (null with `error` when the tables are
+    // files, or the server cannot be reached). The openers below return the same on a server.
+    static std::unique_ptr<SqlConnection> openUserTables(QString* error = nullptr);
 
     // Opens the sheet store for reading; null when the file is missing or cannot be opened
     // (`error` says why in the second case).
@@ -29,6 +36,12 @@ public:
     std::unique_ptr<SqlConnection> openOwnerRegisterForReading(QString* error = nullptr) const;
     std::unique_ptr<SqlConnection> openOwnerRegisterForWriting(QString* error = nullptr) const;
 };
+
+// Connects to the server as the settings window's connection test does: with the password given
+// (empty: the one kept in the secret store, else $PGPASSWORD or ~/.pgpass), making the tables on
+// first use. False with the reason in `error`.
+bool CheckServerConnection(const ServerAddress& server, const QString& password,
+                           QString* error = nullptr);
 
 class TfiDBFiles {
 public:

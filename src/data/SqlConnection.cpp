@@ -30,6 +30,34 @@ SqlConnection::SqlConnection(const QString& filePath, Mode mode)
     pragma.exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
 }
 
+SqlConnection::SqlConnection(const ServerAddress& server, const QString& password)
+    : connectionName_(NewConnectionName()), engine_(StoreEngine::PostgreSQL) {
+    database_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    if (!database_.isValid()) {
+        error_ = QStringLiteral("Λείπει ο οδηγός σύνδεσης με διακομιστή PostgreSQL (QPSQL) από "
+                                "αυτή την εγκατάσταση.");
+        return;
+    }
+    database_.setHostName(server.host);
+    database_.setPort(server.port);
+    database_.setDatabaseName(server.database);
+    database_.setUserName(server.user);
+    if (!password.isEmpty()) {
+        database_.setPassword(password);
+    }
+    database_.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=korvel"));
+    if (!database_.open()) {
+        error_ = QStringLiteral("Δεν ήταν δυνατή η σύνδεση με τον διακομιστή %1: %2")
+                     .arg(ServerAddressText(server), database_.lastError().text());
+        return;
+    }
+    // Locks and statements wait a while for another seat, then give up with a message instead
+    // of hanging the window.
+    QSqlQuery setting(database_);
+    setting.exec(QStringLiteral("SET lock_timeout = '20s'"));
+    setting.exec(QStringLiteral("SET client_min_messages = warning"));
+}
+
 SqlConnection::~SqlConnection() {
     if (database_.isOpen()) {
         database_.close();
@@ -38,7 +66,18 @@ SqlConnection::~SqlConnection() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-TransactionGuard::TransactionGuard(QSqlDatabase& database) : database_(database) {
+bool IsServerDatabase(const QSqlDatabase& database) {
+    return database.driverName() == QLatin1String("QPSQL");
+}
+
+TransactionGuard::TransactionGuard(QSqlDatabase& database, Kind kind) : database_(database) {
+    if (kind == Kind::Writing && !IsServerDatabase(database_)) {
+        // The driver's commit and rollback are plain COMMIT and ROLLBACK, which end this
+        // transaction as they end its own.
+        QSqlQuery begin(database_);
+        started_ = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
     started_ = database_.transaction();
 }
 
@@ -54,6 +93,21 @@ bool TransactionGuard::commit() {
     }
     finished_ = database_.commit();
     return finished_;
+}
+
+bool LockForWriting(QSqlDatabase& database, const QString& table, QString* error) {
+    if (!IsServerDatabase(database)) {
+        return true;
+    }
+    // The table name is one of the system's own, never an outside value.
+    return ExecuteStatement(database,
+                            QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table), error);
+}
+
+bool IsConcurrencyFailure(const QSqlError& error) {
+    const QString state = error.nativeErrorCode();
+    return state == QLatin1String("23505") || state == QLatin1String("40001") ||
+           state == QLatin1String("40P01");
 }
 
 bool ExecuteStatement(QSqlDatabase& database, const QString& statement, QString* error) {

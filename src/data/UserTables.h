@@ -23,6 +23,12 @@ bool CreateSheetStoreSchema(QSqlDatabase& database, QString* error = nullptr);
 bool CreateOwnerRegisterSchema(QSqlDatabase& database, QString* error = nullptr);
 bool CreateScratchBlockSchema(QSqlDatabase& database, QString* error = nullptr);
 
+// The owner register and the sheet store in one server database, with the same columns, and
+// the one-row table KorvelSchema that keeps the layout's version; created by the first seat that
+// uses the database, left as found afterwards. False with the reason when the database cannot be
+// brought to the layout (or is of a newer layout than this program knows).
+bool CreateServerSchema(QSqlDatabase& database, QString* error = nullptr);
+
 // Creates an empty table file at `filePath` with one of the layouts above; an existing file is
 // replaced. Used to make the templates.
 bool CreateEmptySheetStore(const QString& filePath, QString* error = nullptr);

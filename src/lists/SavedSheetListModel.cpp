@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <sqlite3.h>
 
@@ -84,8 +85,19 @@ bool ReadIndex(QSqlDatabase& database, const QString& sql, QString* error,
                const std::function<void(int, int, const QString&)>& row) {
     sqlite3* connection = SqliteHandle(database);
     if (connection == nullptr) {
-        SetError(error, QStringLiteral("the sheet store is not an SQLite database"));
-        return false;
+        // The office's server: the rows come through the SQL module, read forward only.
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(sql)) {
+            SetError(error, query.lastError().text());
+            return false;
+        }
+        const bool withText = query.record().count() > 2;
+        while (query.next()) {
+            row(query.value(0).toInt(), query.value(1).toInt(),
+                withText ? query.value(2).toString() : QString());
+        }
+        return true;
     }
     sqlite3_stmt* prepared = nullptr;
     const QByteArray text = sql.toUtf8();

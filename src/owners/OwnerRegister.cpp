@@ -65,7 +65,7 @@ QString TextOf(const OwnerRecord& owner, const QString& column) {
 
 // Writes the owner's row (insert or update by code) with bound values only.
 bool WriteOwnerRow(QSqlDatabase& database, const OwnerRecord& owner, int code, bool insert,
-                   QString* error) {
+                   QString* error, QSqlError* failure) {
     const QStringList textColumns = WrittenTextColumns(owner.custType);
     QStringList columns = {QStringLiteral("IsActive"), QStringLiteral("CustType"),
                            QStringLiteral("NomikiMorfi")};
@@ -109,9 +109,56 @@ bool WriteOwnerRow(QSqlDatabase& database, const OwnerRecord& owner, int code, b
     }
     if (!query.exec()) {
         SetError(error, query.lastError().text());
+        *failure = query.lastError();
         return false;
     }
     return true;
+}
+
+// One attempt at the save, in one transaction. On the server the register is locked against
+// other writers first, so that two seats never read the same "last code" nor both find a tax
+// number free; `retry` tells a failure caused by another seat's transaction.
+OwnerSaveOutcome SaveOwnerOnce(QSqlDatabase& database, const OwnerRecord& owner, bool* retry) {
+    OwnerSaveOutcome outcome;
+    data::TransactionGuard transaction(database, data::TransactionGuard::Kind::Writing);
+    if (!transaction.started()) {
+        outcome.storageError = database.lastError().text();
+        return outcome;
+    }
+    if (!data::LockForWriting(database, QStringLiteral("Contacts"), &outcome.storageError)) {
+        return outcome;
+    }
+    const int holder = FindOwnerCodeByAFM(database, owner.afm);
+    int code = owner.code;
+    if (code != 0) {
+        if (holder > 0 && holder != code) {
+            outcome.result = OwnerSaveResult::AFMChanged;
+            return outcome;
+        }
+        if (!ReadOwner(database, code)) {
+            outcome.result = OwnerSaveResult::OwnerNotFound;
+            return outcome;
+        }
+    } else {
+        if (holder > 0) {
+            outcome.result = OwnerSaveResult::AFMGiven;
+            return outcome;
+        }
+        code = NextOwnerCode(database);
+    }
+    QSqlError failure;
+    if (!WriteOwnerRow(database, owner, code, owner.code == 0, &outcome.storageError, &failure)) {
+        *retry = data::IsConcurrencyFailure(failure);
+        return outcome;
+    }
+    if (!transaction.commit()) {
+        outcome.storageError = database.lastError().text();
+        *retry = data::IsConcurrencyFailure(database.lastError());
+        return outcome;
+    }
+    outcome.result = OwnerSaveResult::Saved;
+    outcome.code = code;
+    return outcome;
 }
 
 }  // namespace
@@ -213,40 +260,15 @@ OwnerSaveOutcome SaveOwner(const OwnerRecord& owner) {
         return outcome;
     }
 
-    QSqlDatabase& database = connection->database();
-    data::TransactionGuard transaction(database);
-    if (!transaction.started()) {
-        outcome.storageError = database.lastError().text();
-        return outcome;
-    }
-    const int holder = FindOwnerCodeByAFM(database, owner.afm);
-    int code = owner.code;
-    if (code != 0) {
-        if (holder > 0 && holder != code) {
-            outcome.result = OwnerSaveResult::AFMChanged;
+    // A clash with another seat's save is tried again a few times before it is reported.
+    constexpr int kAttempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        bool retry = false;
+        outcome = SaveOwnerOnce(connection->database(), owner, &retry);
+        if (!retry || attempt == kAttempts) {
             return outcome;
         }
-        if (!ReadOwner(database, code)) {
-            outcome.result = OwnerSaveResult::OwnerNotFound;
-            return outcome;
-        }
-    } else {
-        if (holder > 0) {
-            outcome.result = OwnerSaveResult::AFMGiven;
-            return outcome;
-        }
-        code = NextOwnerCode(database);
     }
-    if (!WriteOwnerRow(database, owner, code, owner.code == 0, &outcome.storageError)) {
-        return outcome;
-    }
-    if (!transaction.commit()) {
-        outcome.storageError = database.lastError().text();
-        return outcome;
-    }
-    outcome.result = OwnerSaveResult::Saved;
-    outcome.code = code;
-    return outcome;
 }
 
 QString OwnerSaveMessage(OwnerSaveResult result, int custType) {

@@ -2,6 +2,7 @@
 
 #include "sheets/DetailsImage.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The one working record of the worksheet being saved, reopened, listed or printed: worksheets
@@ -13,6 +14,8 @@ struct SheetRecord {
     int aa = 0;
     QString entypoDescr;  // at most 50 characters
     DetailsImage details;
+    // The stored row as it was read (SheetRowStamp); empty for a sheet not read from the store.
+    QByteArray rowStamp;
 };
 
 // The process-wide record, used by one modal window at a time.

@@ -4,9 +4,12 @@
 #include "data/DataModules.h"
 #include "data/SqlConnection.h"
 
+#include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <optional>
 
 namespace korvel::sheets {
 namespace {
@@ -48,6 +51,18 @@ void RefreshOwner(SheetRecord& record) {
     }
 }
 
+// The stamp of the stored row `aa`: empty when there is no such row, nothing on failure.
+std::optional<QByteArray> StoredRowStamp(QSqlDatabase& database, int aa, QString* error) {
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT * FROM EntosAS WHERE AA = :AA"));
+    query.bindValue(QStringLiteral(":AA"), aa);
+    if (!query.exec()) {
+        SetError(error, query.lastError().text());
+        return std::nullopt;
+    }
+    return query.next() ? SheetRowStamp(query.record()) : QByteArray();
+}
+
 }  // namespace
 
 SheetWrite WriteSheetRow(QSqlDatabase& store, int entType, const SheetRecord& record, int* aa,
@@ -82,26 +97,103 @@ SheetWrite WriteSheetRow(QSqlDatabase& store, int entType, const SheetRecord& re
 }
 
 SheetWrite SaveSheet(const SheetRecord& record, int entType, int* aa, QString* error) {
+    switch (SaveSheetChecked(record, entType, SheetSaveChecks{}, aa, nullptr, error)) {
+        case SheetSave::Written:
+            return SheetWrite::Written;
+        case SheetSave::RowMissing:
+            return SheetWrite::RowMissing;
+        case SheetSave::DescriptionInUse:
+        case SheetSave::ChangedElsewhere:
+        case SheetSave::Failed:
+            break;
+    }
+    return SheetWrite::Failed;
+}
+
+SheetSave SaveSheetChecked(const SheetRecord& record, int entType, const SheetSaveChecks& checks,
+                           int* aa, QByteArray* stamp, QString* error) {
     const auto store = data::TfiFiles().openSheetStoreForWriting(error);
     if (!store) {
-        return SheetWrite::Failed;
+        return SheetSave::Failed;
     }
-    data::TransactionGuard transaction(store->database());
+    QSqlDatabase& database = store->database();
+    data::TransactionGuard transaction(database, data::TransactionGuard::Kind::Writing);
     if (!transaction.started()) {
-        SetError(error, store->database().lastError().text());
-        return SheetWrite::Failed;
+        SetError(error, database.lastError().text());
+        return SheetSave::Failed;
+    }
+    if (!data::LockForWriting(database, QStringLiteral("EntosAS"), error)) {
+        return SheetSave::Failed;
+    }
+    if (checks.descriptionMustBeFree) {
+        // No LIMIT: a server without fresh statistics would then rather read the table from
+        // the start than use the description index.
+        QSqlQuery lookup(database);
+        lookup.setForwardOnly(true);
+        lookup.prepare(
+            QStringLiteral("SELECT AA FROM EntosAS WHERE EntypoDescr = :descr"));
+        lookup.bindValue(QStringLiteral(":descr"), record.entypoDescr.left(50));
+        if (!lookup.exec()) {
+            SetError(error, lookup.lastError().text());
+            return SheetSave::Failed;
+        }
+        if (lookup.next()) {
+            return SheetSave::DescriptionInUse;
+        }
+    }
+    if (*aa != 0 && !checks.openedStamp.isEmpty()) {
+        const std::optional<QByteArray> current = StoredRowStamp(database, *aa, error);
+        if (!current) {
+            return SheetSave::Failed;
+        }
+        if (current->isEmpty()) {
+            return SheetSave::RowMissing;
+        }
+        if (*current != checks.openedStamp) {
+            return SheetSave::ChangedElsewhere;
+        }
     }
     int rowNumber = *aa;
-    const SheetWrite outcome = WriteSheetRow(store->database(), entType, record, &rowNumber, error);
+    const SheetWrite outcome = WriteSheetRow(database, entType, record, &rowNumber, error);
+    if (outcome == SheetWrite::RowMissing) {
+        return SheetSave::RowMissing;
+    }
     if (outcome != SheetWrite::Written) {
-        return outcome;
+        return SheetSave::Failed;
+    }
+    QByteArray written;
+    if (stamp != nullptr) {
+        const std::optional<QByteArray> read = StoredRowStamp(database, rowNumber, error);
+        if (!read) {
+            return SheetSave::Failed;
+        }
+        written = *read;
     }
     if (!transaction.commit()) {
-        SetError(error, store->database().lastError().text());
-        return SheetWrite::Failed;
+        SetError(error, database.lastError().text());
+        return SheetSave::Failed;
     }
     *aa = rowNumber;
-    return SheetWrite::Written;
+    if (stamp != nullptr) {
+        *stamp = written;
+    }
+    return SheetSave::Written;
+}
+
+QByteArray SheetRowStamp(const QSqlRecord& row) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char* column :
+         {"EntType", "EntypoDescr", "IdioktitisAFM", "IdioktitisName", "AntikeimenikiAxia",
+          "ForologiteaAxiaEnfia", "KyriosForosEnfia", "CalcDate", "Details"}) {
+        const QVariant value = row.value(QString::fromLatin1(column));
+        const QByteArray bytes = value.typeId() == QMetaType::QByteArray
+                                     ? value.toByteArray()
+                                     : value.toString().toUtf8();
+        // Each value with its length, so that no two different rows run together alike.
+        hash.addData(QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    }
+    return hash.result();
 }
 
 void ReadSheetRow(const QSqlRecord& row, SheetRecord& record) {
@@ -109,6 +201,7 @@ void ReadSheetRow(const QSqlRecord& row, SheetRecord& record) {
     record.aa = row.value(QStringLiteral("AA")).toInt();
     record.entypoDescr = row.value(QStringLiteral("EntypoDescr")).toString().left(50);
     record.details.assign(row.value(QStringLiteral("Details")).toByteArray());
+    record.rowStamp = SheetRowStamp(row);
     RefreshOwner(record);
 }
 
@@ -137,7 +230,7 @@ bool DescriptionInUse(const QString& description, QString* error) {
         return false;
     }
     QSqlQuery query(store->database());
-    query.prepare(QStringLiteral("SELECT 1 FROM EntosAS WHERE EntypoDescr = :descr LIMIT 1"));
+    query.prepare(QStringLiteral("SELECT AA FROM EntosAS WHERE EntypoDescr = :descr"));
     query.bindValue(QStringLiteral(":descr"), description);
     if (!query.exec()) {
         SetError(error, query.lastError().text());

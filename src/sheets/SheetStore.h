@@ -27,8 +27,37 @@ SheetWrite WriteSheetRow(QSqlDatabase& store, int entType, const SheetRecord& re
 // it is missing; one transaction.
 SheetWrite SaveSheet(const SheetRecord& record, int entType, int* aa, QString* error = nullptr);
 
+// Why a checked save wrote nothing; Written when it wrote.
+enum class SheetSave {
+    Written,
+    RowMissing,        // the sheet's row was deleted meanwhile
+    DescriptionInUse,  // a stored sheet has the description, and it had to be free
+    ChangedElsewhere,  // another seat saved the sheet after it was opened here
+    Failed,            // the table engine refused; the error says why
+};
+
+struct SheetSaveChecks {
+    // The description must not be that of any stored sheet (a new sheet, "save as").
+    bool descriptionMustBeFree = false;
+    // The stamp of the row when the sheet was opened (SheetRecord::rowStamp): a row that no
+    // longer matches it was saved by someone else since, and is not written over. Empty: the
+    // row is written whatever it holds.
+    QByteArray openedStamp;
+};
+
+// Saves as SaveSheet does, with the checks made inside the save's own transaction while other
+// writers are held off, so that two seats cannot both pass them. On Written `*aa` is the row's
+// number and `*stamp` (when given) the stamp of the row as now stored.
+SheetSave SaveSheetChecked(const SheetRecord& record, int entType, const SheetSaveChecks& checks,
+                           int* aa, QByteArray* stamp = nullptr, QString* error = nullptr);
+
+// A fingerprint of everything a stored row holds (type, description, owner, results, date and
+// the Details image): equal stamps, equal rows. Columns are found by name, in any letter case.
+QByteArray SheetRowStamp(const QSqlRecord& row);
+
 // Reads a row of the store (or of a query over it) into the record: type, AA, description (cut
-// to 50) and the Details image (a shorter blob clears the rest of the image). When the
+// to 50), the Details image (a shorter blob clears the rest of the image) and the row's stamp.
+// When the
 // owner code is above 0 and the owner register exists, the owner block is refreshed from the
 // register's row of that code.
 void ReadSheetRow(const QSqlRecord& row, SheetRecord& record);

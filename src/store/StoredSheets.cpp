@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace korvel::store {
 namespace {
 
@@ -30,31 +32,41 @@ StoreSheetOutcome StoreNewSheet(const sheets::SheetRecord& record, bool replace)
         return outcome;
     }
     QSqlDatabase& database = store->database();
-    data::TransactionGuard transaction(database);
+    data::TransactionGuard transaction(database, data::TransactionGuard::Kind::Writing);
     if (!transaction.started()) {
         outcome.storageError = database.lastError().text();
         return outcome;
     }
+    // Other seats' saves wait until this one is over, so that two of them never both find a
+    // description free.
+    if (!data::LockForWriting(database, QStringLiteral("EntosAS"), &outcome.storageError)) {
+        return outcome;
+    }
     // The description as the row keeps it (cut to 50), so that the look-up finds what the
     // write would clash with.
+    // The lowest number is taken here rather than with ORDER BY ... LIMIT 1, which a server
+    // without fresh statistics may answer by reading the whole store in number order.
     QSqlQuery lookup(database);
-    lookup.prepare(QStringLiteral(
-        "SELECT AA FROM EntosAS WHERE EntypoDescr = :descr ORDER BY AA LIMIT 1"));
+    lookup.setForwardOnly(true);
+    lookup.prepare(QStringLiteral("SELECT AA FROM EntosAS WHERE EntypoDescr = :descr"));
     lookup.bindValue(QStringLiteral(":descr"), record.entypoDescr.left(50));
     if (!lookup.exec()) {
         outcome.storageError = lookup.lastError().text();
         return outcome;
     }
     int aa = 0;
-    if (lookup.next()) {
+    while (lookup.next()) {
+        const int number = lookup.value(0).toInt();
+        aa = aa == 0 ? number : std::min(aa, number);
+    }
+    lookup.finish();
+    if (aa != 0) {
         if (!replace) {
             outcome.result = StoreSheetResult::DescriptionInUse;
             return outcome;
         }
-        aa = lookup.value(0).toInt();
         outcome.replaced = true;
     }
-    lookup.finish();
     if (sheets::WriteSheetRow(database, record.entType, record, &aa, &outcome.storageError) !=
         sheets::SheetWrite::Written) {
         return outcome;

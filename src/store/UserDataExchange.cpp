@@ -298,6 +298,17 @@ ExportOutcome ExportUserData(QIODevice& output, const ExchangeProgress& progress
             progress(outcome.owners + outcome.sheets, total);
         }
     };
+    // The server hands column names back in small letters; a copy names them as the layout
+    // does, whichever engine it came from.
+    const std::vector<OwnerColumn> layout = RegisterColumns();
+    const auto ownerColumnName = [&layout](const QString& name) {
+        for (const OwnerColumn& column : layout) {
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0) {
+                return column.name;
+            }
+        }
+        return name;
+    };
     if (owners) {
         QSqlQuery query(owners->database());
         query.setForwardOnly(true);
@@ -309,7 +320,7 @@ ExportOutcome ExportUserData(QIODevice& output, const ExchangeProgress& progress
             const QSqlRecord record = query.record();
             QJsonObject owner;
             for (int field = 0; field < record.count(); ++field) {
-                owner.insert(record.fieldName(field), JsonOf(record.value(field)));
+                owner.insert(ownerColumnName(record.fieldName(field)), JsonOf(record.value(field)));
             }
             if (!WriteLine(output, QJsonObject{{QStringLiteral("owner"), owner}}, &outcome.error)) {
                 return outcome;
@@ -319,6 +330,12 @@ ExportOutcome ExportUserData(QIODevice& output, const ExchangeProgress& progress
         }
     }
     if (store) {
+        const QString kSheetColumnNames[] = {
+            QStringLiteral("EntType"),           QStringLiteral("AA"),
+            QStringLiteral("EntypoDescr"),       QStringLiteral("IdioktitisAFM"),
+            QStringLiteral("IdioktitisName"),    QStringLiteral("AntikeimenikiAxia"),
+            QStringLiteral("ForologiteaAxiaEnfia"), QStringLiteral("KyriosForosEnfia"),
+            QStringLiteral("CalcDate"),          QStringLiteral("Details")};
         QSqlQuery query(store->database());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral(
@@ -332,7 +349,7 @@ ExportOutcome ExportUserData(QIODevice& output, const ExchangeProgress& progress
             const QSqlRecord record = query.record();
             QJsonObject sheet;
             for (int field = 0; field < record.count(); ++field) {
-                sheet.insert(record.fieldName(field), JsonOf(record.value(field)));
+                sheet.insert(kSheetColumnNames[field], JsonOf(record.value(field)));
             }
             if (!WriteLine(output, QJsonObject{{QStringLiteral("sheet"), sheet}}, &outcome.error)) {
                 return outcome;
@@ -424,8 +441,10 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
         return outcome;
     }
 
-    // Both tables in one transaction: the register is attached to the store's connection.
-    {
+    // Both tables in one transaction: on the server they are one database; the register file
+    // is attached to the store file's connection.
+    const bool server = data::TfiFiles::UsesServer();
+    if (!server) {
         const auto registerFile = data::TfiFiles().openOwnerRegisterForWriting(&outcome.error);
         if (!registerFile) {
             return outcome;
@@ -436,7 +455,7 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
         return outcome;
     }
     QSqlDatabase& database = store->database();
-    {
+    if (!server) {
         QSqlQuery attach(database);
         attach.prepare(QStringLiteral("ATTACH DATABASE :path AS reg"));
         attach.bindValue(QStringLiteral(":path"), data::TfiFiles::OwnerRegisterPath());
@@ -445,6 +464,8 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
             return outcome;
         }
     }
+    const QString sheetTable = server ? QStringLiteral("EntosAS") : QStringLiteral("main.EntosAS");
+    const QString ownerTable = server ? QStringLiteral("Contacts") : QStringLiteral("reg.Contacts");
     const qint64 total = static_cast<qint64>(owners.size() + sheets.size());
     const auto fail = [&outcome](const QSqlQuery& query) {
         outcome.error = query.lastError().text();
@@ -457,9 +478,15 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
             return outcome;
         }
         QSqlQuery query(database);
+        // Other seats neither write nor see half a restore meanwhile.
+        if (!data::LockForWriting(database, QStringLiteral("Contacts"), &outcome.error) ||
+            !data::LockForWriting(database, QStringLiteral("EntosAS"), &outcome.error)) {
+            return outcome;
+        }
         if (mode == ImportMode::IntoEmpty) {
-            if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM main.EntosAS) +"
-                                           " (SELECT COUNT(*) FROM reg.Contacts)")) ||
+            if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) +"
+                                           " (SELECT COUNT(*) FROM %2)")
+                                .arg(sheetTable, ownerTable)) ||
                 !query.next()) {
                 fail(query);
                 return outcome;
@@ -468,8 +495,8 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
                 outcome.error = HoldsDataMessage();
                 return outcome;
             }
-        } else if (!query.exec(QStringLiteral("DELETE FROM main.EntosAS")) ||
-                   !query.exec(QStringLiteral("DELETE FROM reg.Contacts"))) {
+        } else if (!query.exec(QStringLiteral("DELETE FROM %1").arg(sheetTable)) ||
+                   !query.exec(QStringLiteral("DELETE FROM %1").arg(ownerTable))) {
             fail(query);
             return outcome;
         }
@@ -483,8 +510,8 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
                 for (qsizetype n = 0; n < owner.columns.size(); ++n) {
                     marks.append(QStringLiteral("?"));
                 }
-                if (!insert->prepare(QStringLiteral("INSERT INTO reg.Contacts (%1) VALUES (%2)")
-                                         .arg(key, marks.join(u',')))) {
+                if (!insert->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(ownerTable, key, marks.join(u',')))) {
                     fail(*insert);
                     return outcome;
                 }
@@ -503,9 +530,9 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
         }
         QSqlQuery insertSheet(database);
         if (!insertSheet.prepare(QStringLiteral(
-                "INSERT INTO main.EntosAS (EntType, AA, EntypoDescr, IdioktitisAFM,"
+                "INSERT INTO %1 (EntType, AA, EntypoDescr, IdioktitisAFM,"
                 " IdioktitisName, AntikeimenikiAxia, ForologiteaAxiaEnfia, KyriosForosEnfia,"
-                " CalcDate, Details) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+                " CalcDate, Details) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(sheetTable))) {
             fail(insertSheet);
             return outcome;
         }
@@ -522,6 +549,26 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
                 progress(outcome.owners + outcome.sheets, total);
             }
         }
+        // The server's sheet numbering goes on after the highest number restored or ever given,
+        // as the file's does; an empty store starts again at 1.
+        if (server &&
+            !query.exec(QStringLiteral(
+                "SELECT setval(sequence, GREATEST(highest, 1), highest > 0) FROM"
+                " (SELECT pg_get_serial_sequence('entosas', 'aa') AS sequence,"
+                " GREATEST((SELECT COALESCE(MAX(AA), 0) FROM EntosAS),"
+                " COALESCE(pg_sequence_last_value(pg_get_serial_sequence('entosas', 'aa')"
+                "::regclass), 0)) AS highest) AS numbering"))) {
+            fail(query);
+            return outcome;
+        }
+        // The server plans its look-ups (a description, a tax number) from the tables'
+        // statistics; after a restore of many rows they are brought up to date at once, or a
+        // look-up would read the whole table until the server's own pass comes round.
+        if (server && (!query.exec(QStringLiteral("ANALYZE EntosAS")) ||
+                       !query.exec(QStringLiteral("ANALYZE Contacts")))) {
+            fail(query);
+            return outcome;
+        }
         ownerInserts.clear();
         insertSheet.finish();
         query.finish();
@@ -531,8 +578,10 @@ ImportOutcome ImportUserData(QIODevice& input, ImportMode mode, const ExchangePr
             return outcome;
         }
     }
-    QSqlQuery detach(database);
-    detach.exec(QStringLiteral("DETACH DATABASE reg"));
+    if (!server) {
+        QSqlQuery detach(database);
+        detach.exec(QStringLiteral("DETACH DATABASE reg"));
+    }
     outcome.ok = true;
     return outcome;
 }

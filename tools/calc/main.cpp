@@ -5,6 +5,7 @@
 #include "CalcProtocol.h"
 #include "UserDataCommands.h"
 
+#include "data/UserStore.h"
 #include "data/WorkingFolder.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: korvel-calc [--home FOLDER | --refdata FOLDER]\n"
-    "       korvel-calc export [--home FOLDER]\n"
-    "       korvel-calc import [--home FOLDER] [--replace]\n"
-    "       korvel-calc revalue [--home FOLDER] --date YYYY/MM/DD [--xlsx FILE]\n";
+    "Usage: korvel-calc [--home FOLDER | --refdata FOLDER] [--store STORE]\n"
+    "       korvel-calc export [--home FOLDER] [--store STORE]\n"
+    "       korvel-calc import [--home FOLDER] [--store STORE] [--replace]\n"
+    "       korvel-calc revalue [--home FOLDER] [--store STORE] --date YYYY/MM/DD [--xlsx FILE]\n";
 
 int Usage() {
     std::fprintf(stderr, "%sTry 'korvel-calc --help' for more information.\n", kUsage);
@@ -39,6 +40,10 @@ int Help() {
         "  revalue           recompute every stored worksheet at a new calculation date\n"
         "  --home FOLDER     the working folder (user tables and reference sets)\n"
         "  --refdata FOLDER  the same, under its older name\n"
+        "  --store STORE     where the owners and worksheets live: \"sqlite\" (the working\n"
+        "                    folder's files) or postgresql://USER@HOST:PORT/DATABASE; the\n"
+        "                    password comes from $PGPASSWORD or ~/.pgpass, never from here.\n"
+        "                    Default: the working folder's setting (userstore.ini)\n"
         "  --version         print the version and exit\n"
         "  --help            print this help and exit\n"
         "\n"
@@ -100,6 +105,21 @@ int main(int argc, char** argv) {
         if ((argument == QLatin1String("--home") || argument == QLatin1String("--refdata")) &&
             hasValue) {
             korvel::data::WorkingFolder::Use(arguments[++i]);
+        } else if (argument == QLatin1String("--store") && hasValue) {
+            const QString store = arguments[++i];
+            korvel::data::UserStoreConfig config;
+            if (store != QLatin1String("sqlite")) {
+                QString error;
+                const std::optional<korvel::data::ServerAddress> server =
+                    korvel::data::ParseServerAddress(store, &error);
+                if (!server) {
+                    std::fprintf(stderr, "korvel-calc: %s\n", qPrintable(error));
+                    return 2;
+                }
+                config.engine = korvel::data::StoreEngine::PostgreSQL;
+                config.server = *server;
+            }
+            korvel::data::UseUserStore(config);
         } else if (command == QLatin1String("import") && argument == QLatin1String("--replace")) {
             replace = true;
         } else if (command == QLatin1String("revalue") && argument == QLatin1String("--date") &&

@@ -54,6 +54,9 @@ const QString kLeaveWithoutSaving = QStringLiteral(
 const QString kContinueWithoutSaving = QStringLiteral(
     "Το φύλλο υπολογισμού έχει αλλαγές που δεν έχουν αποθηκευτεί. Να συνεχίσετε χωρίς "
     "αποθήκευση;");
+const QString kChangedElsewhere = QStringLiteral(
+    "Το φύλλο υπολογισμού αποθηκεύτηκε από άλλο σταθμό εργασίας αφού το ανοίξατε. Να "
+    "αντικατασταθούν οι αλλαγές εκείνου με τις δικές σας;");
 const QString kNoPermitDateHint = QStringLiteral("χρειάζεται ημ/νία οικοδομικής άδειας");
 const QString kNoBirthDateHint = QStringLiteral("χρειάζεται ημ/νία γέννησης επικαρπωτή");
 
@@ -1132,28 +1135,48 @@ bool SheetWindow::refuseWithoutDescription(const QString& message) {
     return false;
 }
 
-bool SheetWindow::store(bool asNew) {
+bool SheetWindow::store(bool asNew, bool descriptionMustBeFree) {
     int aa = asNew ? 0 : model_->sheetNumber;
-    SheetWrite written = SheetWrite::Failed;
+    SheetSaveChecks checks;
+    checks.descriptionMustBeFree = descriptionMustBeFree;
+    checks.openedStamp = asNew ? QByteArray() : storedStamp_;
+    QByteArray stamp;
     QString error;
-    {
-        const BusyCursor busy;
-        SheetRecord& record = TheSheetRecord();
-        model_->captureSheet(record);
-        model_->recalculateSheet();
-        written = SaveSheet(record, model_->entType(), &aa, &error);
-        if (written == SheetWrite::Written) {
-            record.aa = aa;
+    SheetSave written = SheetSave::Failed;
+    for (;;) {
+        {
+            const BusyCursor busy;
+            SheetRecord& record = TheSheetRecord();
+            model_->captureSheet(record);
+            model_->recalculateSheet();
+            written = SaveSheetChecked(record, model_->entType(), checks, &aa, &stamp, &error);
+            if (written == SheetSave::Written) {
+                record.aa = aa;
+                record.rowStamp = stamp;
+            }
         }
+        // Another seat saved this sheet since it was opened here: its work is not written over
+        // without the user's word.
+        if (written == SheetSave::ChangedElsewhere && ui::AskYesNo(this, kChangedElsewhere)) {
+            checks.openedStamp.clear();
+            continue;
+        }
+        break;
     }
-    if (written == SheetWrite::Failed) {
-        ui::ShowError(this, error);
-        return false;
+    switch (written) {
+        case SheetSave::Written:
+            break;
+        case SheetSave::Failed:
+            ui::ShowError(this, error);
+            return false;
+        case SheetSave::DescriptionInUse:
+            return refuseWithoutDescription(kDescriptionInUse);
+        // A sheet whose row was deleted meanwhile is not written, and nothing is said.
+        case SheetSave::RowMissing:
+        case SheetSave::ChangedElsewhere:
+            return false;
     }
-    // A sheet whose row was deleted meanwhile is not written, and nothing is said.
-    if (written == SheetWrite::RowMissing) {
-        return false;
-    }
+    storedStamp_ = stamp;
     model_->sheetNumber = aa;
     markSaved();
     showModel();
@@ -1179,7 +1202,7 @@ bool SheetWindow::Save() {
             return refuseWithoutDescription(kDescriptionInUse);
         }
     }
-    return store(false);
+    return store(false, model_->sheetNumber == 0);
 }
 
 void SheetWindow::PrintPdf() {
@@ -1209,7 +1232,7 @@ bool SheetWindow::SaveAs() {
             return refuseWithoutDescription(kDescriptionInUse);
         }
     }
-    return store(true);
+    return store(true, model_->sheetNumber > 0);
 }
 
 void SheetWindow::SetSavedSheetFinder(std::function<void(SheetWindow&)> finder) {
@@ -1217,6 +1240,7 @@ void SheetWindow::SetSavedSheetFinder(std::function<void(SheetWindow&)> finder) 
 }
 
 void SheetWindow::ShowStoredSheet() {
+    storedStamp_ = TheSheetRecord().rowStamp;
     model_->showSheet(TheSheetRecord());
     showLocationGroups();
     model_->replayCoefficients();

@@ -155,7 +155,9 @@ private:
     void showLocationGroups();
 
     bool refuseWithoutDescription(const QString& message);
-    bool store(bool asNew);
+    // Saves into the sheet's row (a new row when `asNew`); `descriptionMustBeFree` repeats the
+    // description check inside the save, where another seat cannot slip in between.
+    bool store(bool asNew, bool descriptionMustBeFree);
 
     std::unique_ptr<SheetModel> model_;
     int currentStep_ = 1;
@@ -170,6 +172,9 @@ private:
     QLineEdit* description_ = nullptr;
     ui::TMaskEditDate* calcDate_ = nullptr;
     bool showing_ = false;
+    // The stored row as this window last read or wrote it; a save over a row that no longer
+    // matches asks first.
+    QByteArray storedStamp_;
 };
 
 }  // namespace korvel::sheets

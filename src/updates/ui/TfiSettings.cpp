@@ -2,6 +2,7 @@
 
 #include "common/widgets/Messages.h"
 #include "store/ui/BackupPage.h"
+#include "store/ui/StoreServerGroup.h"
 #include "updates/AutomaticCheckSetting.h"
 #include "updates/UpdateSource.h"
 
@@ -42,6 +43,7 @@ TfiSettings::TfiSettings(QWidget* parent) : QDialog(parent) {
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(cbAutoCheckUpdate_);
     generalLayout->addWidget(createUpdateSourceGroup(general));
+    generalLayout->addWidget(new store::StoreServerGroup(general));
     generalLayout->addStretch();
     pcSettings_->addWidget(general);
 
