@@ -66,13 +66,15 @@ TEST_F(StoreServerGroupTest, ConnectsKeepsTheChoiceAndNeverThePassword) {
 
     // A typed password cannot be kept without a secret store: the user is told, the file
     // never holds it, the choice itself is kept.
-    Find<QLineEdit>(&group, "edStorePassword")->setText(QStringLiteral("μυστικό-42"));
+    Find<QLineEdit>(&group, "edStorePassword")->setText(QStringLiteral("μυστικό-kwdikos-grafeiou"));
     QTest::mouseClick(Find<QPushButton>(&group, "btStoreSave"), Qt::LeftButton);
     EXPECT_TRUE(messages.last().contains(QStringLiteral("κλειδοθήκη"))) << messages.last().toStdString();
     EXPECT_TRUE(Find<QLineEdit>(&group, "edStorePassword")->text().isEmpty());
     QFile kept(folder.file(data::UserStoreSettingName()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(kept.readAll().contains("42"));
+    const QByteArray keptText = kept.readAll();
+    EXPECT_FALSE(keptText.contains("kwdikos-grafeiou"));
+    EXPECT_FALSE(keptText.contains(QStringLiteral("μυστικό").toUtf8()));
     const data::UserStoreConfig chosen = data::CurrentUserStore();
     EXPECT_EQ(chosen.engine, data::StoreEngine::PostgreSQL);
     EXPECT_EQ(chosen.server, office);
