@@ -1184,6 +1184,20 @@ bool SheetWindow::store(bool asNew, bool descriptionMustBeFree) {
     return true;
 }
 
+bool SheetWindow::descriptionFree() {
+    QString error;
+    const bool inUse = DescriptionInUse(model_->description, &error);
+    if (!error.isEmpty()) {
+        ui::ShowError(this, error);
+        return false;
+    }
+    if (inUse) {
+        refuseWithoutDescription(kDescriptionInUse);
+        return false;
+    }
+    return true;
+}
+
 bool SheetWindow::Save() {
     commitFocusedEntry();
     model_->description = description_->text();
@@ -1191,16 +1205,8 @@ bool SheetWindow::Save() {
         return refuseWithoutDescription(kNoDescription);
     }
     // A description names one sheet: a new sheet is not saved under another sheet's name.
-    if (model_->sheetNumber == 0) {
-        QString error;
-        const bool inUse = DescriptionInUse(model_->description, &error);
-        if (!error.isEmpty()) {
-            ui::ShowError(this, error);
-            return false;
-        }
-        if (inUse) {
-            return refuseWithoutDescription(kDescriptionInUse);
-        }
+    if (model_->sheetNumber == 0 && !descriptionFree()) {
+        return false;
     }
     return store(false, model_->sheetNumber == 0);
 }
@@ -1221,16 +1227,8 @@ bool SheetWindow::SaveAs() {
     if (model_->description.trimmed().isEmpty()) {
         return refuseWithoutDescription(kNoDescription);
     }
-    if (model_->sheetNumber > 0) {
-        QString error;
-        const bool inUse = DescriptionInUse(model_->description, &error);
-        if (!error.isEmpty()) {
-            ui::ShowError(this, error);
-            return false;
-        }
-        if (inUse) {
-            return refuseWithoutDescription(kDescriptionInUse);
-        }
+    if (model_->sheetNumber > 0 && !descriptionFree()) {
+        return false;
     }
     return store(true, model_->sheetNumber > 0);
 }

@@ -155,6 +155,9 @@ private:
     void showLocationGroups();
 
     bool refuseWithoutDescription(const QString& message);
+    // True when no other stored sheet has the description; otherwise the user is told why (a
+    // store failure, or the description in use) and false.
+    bool descriptionFree();
     // Saves into the sheet's row (a new row when `asNew`); `descriptionMustBeFree` repeats the
     // description check inside the save, where another seat cannot slip in between.
     bool store(bool asNew, bool descriptionMustBeFree);
